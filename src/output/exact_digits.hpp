@@ -1,0 +1,30 @@
+// Exact decimal digits of doubles, from a small big number. Every finite
+// double is m x 2^e exactly, so its digits are finite and can be produced
+// without rounding anywhere but where asked for.
+#pragma once
+
+#include <cstddef>
+
+namespace argcalc {
+
+// Room for every whole-number text: the largest double has 309 digits.
+inline constexpr std::size_t kMaxWholeDigits = 309;
+
+// Room for every fraction text: a units digit, the point and up to 338
+// places (2^-1074 needs 338 for its first 15 significant digits).
+inline constexpr int kMaxPlaces = 340;
+inline constexpr std::size_t kMaxFractionText = kMaxPlaces + 2;
+
+// Writes the decimal digits of a whole magnitude m >= 0 ("0" for zero) and
+// returns how many. 2^64 -> "18446744073709551616".
+std::size_t whole_digits(double m, char* out);
+
+// Writes the magnitude 0 <= f < 1 rounded to `places` decimal places, an exact
+// half rounding up: the units digit, then a point and exactly `places` digits
+// when places >= 1. The units digit is 1 when the rounding reaches a whole
+// unit. Returns the length.
+//   0.25 at 1 -> "0.3"   0.125 at 2 -> "0.13"   0.5 at 0 -> "1"
+//   0.9999 at 2 -> "1.00"
+std::size_t fraction_digits(double f, int places, char* out);
+
+}  // namespace argcalc
