@@ -16,14 +16,32 @@ void start_input(int count, char* const* words) {
     // not even entry 0, so the cursor starts at its end state.
     arg_count = 0;
     word_index = 0;
-    read_ptr = nullptr;
+    read_ptr = "";
     return;
   }
   arg_count = count;
   word_index = 1;
-  // With no argument words this is the vector's null entry; it is never read,
-  // because word_index already equals arg_count.
-  read_ptr = words[1];
+  // With no argument words, word 1 is the vector's null entry: the cursor
+  // rests on an empty text instead, since next_char looks at read_ptr first.
+  read_ptr = count > 1 ? words[1] : "";
+}
+
+void next_char_slow() {
+  for (;;) {
+    if (word_index == arg_count) {
+      current_char = 0;
+      return;
+    }
+    while (*read_ptr == '\0') {
+      if (++word_index == arg_count) {
+        current_char = 0;
+        return;
+      }
+      read_ptr = arg_words[word_index];
+    }
+    current_char = static_cast<unsigned char>(*read_ptr++);
+    if (current_char != ' ') return;
+  }
 }
 
 }  // namespace argcalc
