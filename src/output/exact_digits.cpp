@@ -49,13 +49,20 @@ std::uint32_t divide_small(big_number* n, std::uint32_t divisor) {
   return static_cast<std::uint32_t>(remainder);
 }
 
-// n = n x factor over a fixed width; returns what overflows the width.
-std::uint32_t multiply_small(big_number* n, std::uint32_t factor) {
+// n = n x factor over a width of `width` limbs, of which the limbs from
+// n->used on are zero; returns what overflows the width. Only the limbs in
+// use are multiplied: a small fraction such as 2^-1074 starts in a few limbs
+// at the bottom and grows by at most one limb per call.
+std::uint32_t multiply_small(big_number* n, std::uint32_t factor, int width) {
   std::uint64_t carry = 0;
   for (int i = 0; i < n->used; ++i) {
     std::uint64_t product = static_cast<std::uint64_t>(n->limb[i]) * factor + carry;
     n->limb[i] = static_cast<std::uint32_t>(product);
     carry = product >> 32;
+  }
+  if (carry != 0 && n->used < width) {
+    n->limb[n->used++] = static_cast<std::uint32_t>(carry);
+    return 0;
   }
   return static_cast<std::uint32_t>(carry);
 }
@@ -117,8 +124,19 @@ std::size_t fraction_digits(double f, int places, char* out) {
     int width_limbs = (-exponent + 31) / 32;
     big_number n;
     set_shifted(&n, mantissa, width_limbs * 32 + exponent, width_limbs);
-    for (int i = 0; i < places; ++i) {
-      digits[i] = static_cast<char>('0' + multiply_small(&n, 10));
+    while (n.used > 0 && n.limb[n.used - 1] == 0) --n.used;
+    // Nine digits at a time while nine are left: 10^9 < 2^32, so what
+    // overflows is the next nine digits as one number.
+    int i = 0;
+    for (; i + 9 <= places; i += 9) {
+      std::uint32_t chunk = multiply_small(&n, 1000000000u, width_limbs);
+      for (int d = 8; d >= 0; --d) {
+        digits[i + d] = static_cast<char>('0' + chunk % 10);
+        chunk /= 10;
+      }
+    }
+    for (; i < places; ++i) {
+      digits[i] = static_cast<char>('0' + multiply_small(&n, 10, width_limbs));
     }
     // What is left decides the rounding: n / 2^width >= 1/2 rounds up, so an
     // exact half goes up, not to the even digit.
