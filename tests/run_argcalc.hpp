@@ -3,6 +3,8 @@
 // wrote and how it ended.
 #pragma once
 
+#include <sys/resource.h>
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -17,6 +19,10 @@ RunResult run_argcalc(const std::vector<std::string>& words);
 
 // The same with a custom standard output, e.g. "/dev/full".
 RunResult run_argcalc_to(const std::vector<std::string>& words, const char* stdout_path);
+
+// The same with the stack limit set before the program starts (the kernel
+// allows arguments of up to a quarter of it, at most 6 MiB).
+RunResult run_argcalc_with_stack(const std::vector<std::string>& words, rlim_t stack_limit);
 
 // A table row for the end-to-end tables.
 struct CliCase {
