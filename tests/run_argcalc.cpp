@@ -106,3 +106,12 @@ void expect_run(const CliCase& c) {
   EXPECT_EQ(run.status, c.status);
   EXPECT_EQ(run.err, "");
 }
+
+std::string syntax_report(const std::string& echo, size_t column) {
+  if (column <= 16) return echo + "\n" + std::string(column, ' ') + "^--- syntax error\n";
+  return echo + "\n" + std::string(column - 16, ' ') + "syntax error ---^\n";
+}
+
+std::string unknown_name_report(const std::string& name) {
+  return "'" + name + "': unknown function\n";
+}

@@ -34,5 +34,11 @@ struct CliCase {
 
 void PrintTo(const CliCase& c, std::ostream* os);
 
+// The syntax-error report for an echo line and a caret column.
+std::string syntax_report(const std::string& echo, size_t column);
+
+// The unknown-name report.
+std::string unknown_name_report(const std::string& name);
+
 // Checks stdout, status and that nothing went to standard error.
 void expect_run(const CliCase& c);
