@@ -8,10 +8,6 @@
 
 namespace {
 
-std::string unknown(const std::string& name) {
-  return unknown_name_report(name);
-}
-
 class Names : public testing::TestWithParam<CliCase> {};
 TEST_P(Names, WritesExactOutputAndStatus) {
   expect_run(GetParam());
