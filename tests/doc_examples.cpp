@@ -155,7 +155,7 @@ std::vector<TableExample> markdown_table_examples(const std::string& text) {
 // literally, in every directory and in an interactive bash, makes it unsafe.
 ParsedCommand parse_command(const std::string& command) {
   ParsedCommand parsed{CommandKind::plain, {}, ""};
-  auto unsafe = [&](const std::string& why) { return ParsedCommand{CommandKind::unsafe, {}, why}; };
+  auto unsafe = [](const std::string& why) { return ParsedCommand{CommandKind::unsafe, {}, why}; };
   std::string word;
   bool in_word = false;
   for (std::size_t i = 0; i < command.size(); ++i) {
