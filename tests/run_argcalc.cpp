@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 namespace {
@@ -35,9 +36,8 @@ void read_both(int out_fd, int err_fd, std::string* out, std::string* err) {
   }
 }
 
-}  // namespace
-
-RunResult run_argcalc_to(const std::vector<std::string>& words, const char* stdout_path) {
+RunResult run_child(const std::vector<std::string>& words, const char* stdout_path,
+                    const rlim_t* stack_limit) {
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>("argcalc"));
   for (const std::string& w : words) argv.push_back(const_cast<char*>(w.c_str()));
@@ -48,6 +48,10 @@ RunResult run_argcalc_to(const std::vector<std::string>& words, const char* stdo
   pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork failed");
   if (pid == 0) {
+    if (stack_limit != nullptr) {
+      rlimit limit{*stack_limit, *stack_limit};
+      if (setrlimit(RLIMIT_STACK, &limit) != 0) _exit(125);
+    }
     if (stdout_path != nullptr) {
       int fd = open(stdout_path, O_WRONLY);
       if (fd < 0) _exit(126);
@@ -61,6 +65,8 @@ RunResult run_argcalc_to(const std::vector<std::string>& words, const char* stdo
     close(err_pipe[0]);
     close(err_pipe[1]);
     execv(ARGCALC_PATH, argv.data());
+    const char* reason = strerror(errno);
+    if (write(STDERR_FILENO, reason, strlen(reason)) < 0) _exit(127);
     _exit(127);
   }
   close(out_pipe[1]);
@@ -74,8 +80,18 @@ RunResult run_argcalc_to(const std::vector<std::string>& words, const char* stdo
   return run;
 }
 
+}  // namespace
+
 RunResult run_argcalc(const std::vector<std::string>& words) {
-  return run_argcalc_to(words, nullptr);
+  return run_child(words, nullptr, nullptr);
+}
+
+RunResult run_argcalc_to(const std::vector<std::string>& words, const char* stdout_path) {
+  return run_child(words, stdout_path, nullptr);
+}
+
+RunResult run_argcalc_with_stack(const std::vector<std::string>& words, rlim_t stack_limit) {
+  return run_child(words, nullptr, &stack_limit);
 }
 
 void PrintTo(const CliCase& c, std::ostream* os) {
@@ -89,4 +105,13 @@ void expect_run(const CliCase& c) {
   EXPECT_EQ(run.out, c.out);
   EXPECT_EQ(run.status, c.status);
   EXPECT_EQ(run.err, "");
+}
+
+std::string syntax_report(const std::string& echo, size_t column) {
+  if (column <= 16) return echo + "\n" + std::string(column, ' ') + "^--- syntax error\n";
+  return echo + "\n" + std::string(column - 16, ' ') + "syntax error ---^\n";
+}
+
+std::string unknown_name_report(const std::string& name) {
+  return "'" + name + "': unknown function\n";
 }
