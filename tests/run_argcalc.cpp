@@ -35,13 +35,16 @@ void read_both(int out_fd, int err_fd, std::string* out, std::string* err) {
   }
 }
 
-}  // namespace
-
-RunResult run_argcalc_to(const std::vector<std::string>& words, const char* stdout_path) {
+// Runs `tool` (a program and its options, or nothing) with the argcalc
+// executable and `words` after it.
+RunResult run_with(const std::vector<std::string>& tool, const std::vector<std::string>& words,
+                   const char* stdout_path) {
   std::vector<char*> argv;
-  argv.push_back(const_cast<char*>("argcalc"));
+  for (const std::string& w : tool) argv.push_back(const_cast<char*>(w.c_str()));
+  argv.push_back(const_cast<char*>(tool.empty() ? "argcalc" : ARGCALC_PATH));
   for (const std::string& w : words) argv.push_back(const_cast<char*>(w.c_str()));
   argv.push_back(nullptr);
+  const char* program = tool.empty() ? ARGCALC_PATH : argv[0];
 
   int out_pipe[2], err_pipe[2];
   if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0) throw std::runtime_error("pipe failed");
@@ -60,7 +63,7 @@ RunResult run_argcalc_to(const std::vector<std::string>& words, const char* stdo
     close(out_pipe[1]);
     close(err_pipe[0]);
     close(err_pipe[1]);
-    execv(ARGCALC_PATH, argv.data());
+    execv(program, argv.data());
     _exit(127);
   }
   close(out_pipe[1]);
@@ -74,8 +77,19 @@ RunResult run_argcalc_to(const std::vector<std::string>& words, const char* stdo
   return run;
 }
 
+}  // namespace
+
+RunResult run_argcalc_to(const std::vector<std::string>& words, const char* stdout_path) {
+  return run_with({}, words, stdout_path);
+}
+
 RunResult run_argcalc(const std::vector<std::string>& words) {
-  return run_argcalc_to(words, nullptr);
+  return run_with({}, words, nullptr);
+}
+
+RunResult run_argcalc_under(const std::vector<std::string>& tool,
+                            const std::vector<std::string>& words) {
+  return run_with(tool, words, nullptr);
 }
 
 void PrintTo(const CliCase& c, std::ostream* os) {

@@ -18,6 +18,11 @@ RunResult run_argcalc(const std::vector<std::string>& words);
 // The same with a custom standard output, e.g. "/dev/full".
 RunResult run_argcalc_to(const std::vector<std::string>& words, const char* stdout_path);
 
+// The same under a tool that runs a program given after its options, e.g.
+// {"/usr/bin/valgrind", "-q"}.
+RunResult run_argcalc_under(const std::vector<std::string>& tool,
+                            const std::vector<std::string>& words);
+
 // A table row for the end-to-end tables.
 struct CliCase {
   const char* name;
