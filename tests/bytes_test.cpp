@@ -16,9 +16,11 @@ struct Outcome {
   int status;
 };
 
-Outcome syntax_report(const std::string& echo, size_t column) {
-  if (column <= 16) return {echo + "\n" + std::string(column, ' ') + "^--- syntax error\n", 1};
-  return {echo + "\n" + std::string(column - 16, ' ') + "syntax error ---^\n", 1};
+Outcome syntax_error_at(const std::string& echo, size_t column) {
+  return {syntax_report(echo, column), 1};
+}
+Outcome unknown_name(unsigned char b) {
+  return {unknown_name_report(std::string(1, static_cast<char>(b))), 1};
 }
 
 Outcome result(const std::string& text) {
@@ -45,11 +47,11 @@ Outcome alone(unsigned char b) {
   if (b == '.') return result("0");
   if (b == 'e') return result("2.71828182845905");
   // No letter on its own names a function.
-  if (is_lower(b)) return {"'" + word + "': unknown function\n", 1};
+  if (is_lower(b)) return unknown_name(b);
   // These ask for an operand after them, and the input ends instead: the
   // caret stands one past the last byte. A lone space is the empty input.
-  if (is_one_of(b, " +-([")) return syntax_report(word, 1);
-  return syntax_report(word, 0);
+  if (is_one_of(b, " +-([")) return syntax_error_at(word, 1);
+  return syntax_error_at(word, 0);
 }
 
 // "1", byte b, "+2".
@@ -61,18 +63,18 @@ Outcome inside_sum(unsigned char b) {
   if (is_one_of(b, ". !")) return result("3");                     // 1. + 2, 1 + 2, 1! + 2
   if (b == 'e' || b == 'E') return result("100");                  // 1e+2
   // A binary operator then meets "+", which starts no operand.
-  if (is_one_of(b, "+-*/%^")) return syntax_report(word, 2);
+  if (is_one_of(b, "+-*/%^")) return syntax_error_at(word, 2);
   // Anything else ends the literal 1 and is left over after the expression.
-  return syntax_report(word, 1);
+  return syntax_error_at(word, 1);
 }
 
 // "(" and byte b: the bracket is never closed, unless b is reported first.
 Outcome after_bracket(unsigned char b) {
   std::string word = "(";
   word += static_cast<char>(b);
-  if (is_digit(b) || is_one_of(b, ". +-([e")) return syntax_report(word, 2);
-  if (is_lower(b)) return {"'" + std::string(1, static_cast<char>(b)) + "': unknown function\n", 1};
-  return syntax_report(word, 1);
+  if (is_digit(b) || is_one_of(b, ". +-([e")) return syntax_error_at(word, 2);
+  if (is_lower(b)) return unknown_name(b);
+  return syntax_error_at(word, 1);
 }
 
 void expect_every_byte(Outcome (*expected)(unsigned char), const std::string& before,

@@ -10,16 +10,6 @@
 
 namespace {
 
-// The two report lines for an echo and the caret column.
-std::string syntax_report(const std::string& echo, size_t column) {
-  if (column <= 16) return echo + "\n" + std::string(column, ' ') + "^--- syntax error\n";
-  return echo + "\n" + std::string(column - 16, ' ') + "syntax error ---^\n";
-}
-
-std::string error_at(const std::string& word, size_t column) {
-  return syntax_report(word, column);
-}
-
 class Cli : public testing::TestWithParam<CliCase> {};
 TEST_P(Cli, WritesExactOutputAndStatus) {
   expect_run(GetParam());
@@ -44,33 +34,33 @@ INSTANTIATE_TEST_SUITE_P(Cursor, Cli, testing::ValuesIn(kCursor), row_name);
 
 // ---- The syntax-error report: echo line, caret column, the two forms ----
 const CliCase kReport[] = {
-    {"StrayBracketAfterWords", {"1", "+2)"}, error_at("1+2)", 3), 1},
-    {"SkippedSpacesCount", {"1 + 2 )"}, error_at("1 + 2 )", 6), 1},
-    {"ColumnZero", {")"}, error_at(")", 0), 1},
+    {"StrayBracketAfterWords", {"1", "+2)"}, syntax_report("1+2)", 3), 1},
+    {"SkippedSpacesCount", {"1 + 2 )"}, syntax_report("1 + 2 )", 6), 1},
+    {"ColumnZero", {")"}, syntax_report(")", 0), 1},
     {"Column16KeepsShortForm",
      {"11+1+1+1+1+1+1+1)"},
      "11+1+1+1+1+1+1+1)\n" + std::string(16, ' ') + "^--- syntax error\n",
      1},
     {"Column17SwitchesForm", {"111+1+1+1+1+1+1+1)"}, "111+1+1+1+1+1+1+1)\n syntax error ---^\n", 1},
-    {"TabIsACharacter", {"1\t+2"}, error_at("1\t+2", 1), 1},
-    {"HighByteIsOneColumn", {"1\xC3\xA9"}, error_at("1\xC3\xA9", 1), 1},
-    {"ColumnCountsHighBytes", {"\xC3\xA9", "+)"}, error_at("\xC3\xA9+)", 0), 1},
-    {"EchoHasLaterWords", {"1", ")", "+2"}, error_at("1)+2", 1), 1},
-    {"EchoKeepsEmptyAndSpaceWords", {"1", "", " ", ")"}, error_at("1 )", 2), 1},
-    {"UnclosedCaretOnePastEnd", {"(1+2"}, error_at("(1+2", 4), 1},
+    {"TabIsACharacter", {"1\t+2"}, syntax_report("1\t+2", 1), 1},
+    {"HighByteIsOneColumn", {"1\xC3\xA9"}, syntax_report("1\xC3\xA9", 1), 1},
+    {"ColumnCountsHighBytes", {"\xC3\xA9", "+)"}, syntax_report("\xC3\xA9+)", 0), 1},
+    {"EchoHasLaterWords", {"1", ")", "+2"}, syntax_report("1)+2", 1), 1},
+    {"EchoKeepsEmptyAndSpaceWords", {"1", "", " ", ")"}, syntax_report("1 )", 2), 1},
+    {"UnclosedCaretOnePastEnd", {"(1+2"}, syntax_report("(1+2", 4), 1},
     {"UnclosedPast16SwitchesForm",
      {"(1+1+1+1+1+1+1+1+1"},
      "(1+1+1+1+1+1+1+1+1\n  syntax error ---^\n",
      1},
-    {"UnclosedAcrossWords", {"(1", "+2 "}, error_at("(1+2 ", 5), 1},
-    {"ExtraClosingBracket", {"(2))"}, error_at("(2))", 3), 1},
+    {"UnclosedAcrossWords", {"(1", "+2 "}, syntax_report("(1+2 ", 5), 1},
+    {"ExtraClosingBracket", {"(2))"}, syntax_report("(2))", 3), 1},
     {"NoArguments", {}, "\n^--- syntax error\n", 1},
     {"EmptyWord", {""}, "\n^--- syntax error\n", 1},
     {"SpacesOnly", {"   "}, "   \n   ^--- syntax error\n", 1},
-    {"UpperCaseLetter", {"Sin(0)"}, error_at("Sin(0)", 0), 1},
-    {"OperandAfterOperand", {"2(3)"}, error_at("2(3)", 1), 1},
-    {"SecondPoint", {"1.2.3"}, error_at("1.2.3", 3), 1},
-    {"SecondFactorial", {"3!!"}, error_at("3!!", 2), 1},
+    {"UpperCaseLetter", {"Sin(0)"}, syntax_report("Sin(0)", 0), 1},
+    {"OperandAfterOperand", {"2(3)"}, syntax_report("2(3)", 1), 1},
+    {"SecondPoint", {"1.2.3"}, syntax_report("1.2.3", 3), 1},
+    {"SecondFactorial", {"3!!"}, syntax_report("3!!", 2), 1},
 };
 INSTANTIATE_TEST_SUITE_P(Report, Cli, testing::ValuesIn(kReport), row_name);
 
@@ -164,7 +154,7 @@ const CliCase kLiterals[] = {
     {"ExponentOverflows", {"1e400"}, "+inf\n", 0},
     {"ZeroTimesOverflow", {"0e400"}, "NaN\n", 0},
     {"ExponentUnderflows", {"1e-400"}, "0\n", 0},
-    {"ClosingBracketAfterLiteral", {"1)"}, error_at("1)", 1), 1},
+    {"ClosingBracketAfterLiteral", {"1)"}, syntax_report("1)", 1), 1},
 };
 INSTANTIATE_TEST_SUITE_P(Literal, Cli, testing::ValuesIn(kLiterals), row_name);
 
@@ -176,19 +166,19 @@ const CliCase kMissingOperand[] = {
     {"LeadingMinusInSquareBracket", {"2*[-3]"}, "-6\n", 0},
     {"LeadingMinusBindsLoosest", {"-2^2"}, "-4\n", 0},
     {"LeadingMinusThenSum", {"-2+5"}, "3\n", 0},
-    {"MinusAfterOperator", {"2*-3"}, error_at("2*-3", 2), 1},
-    {"MinusInExponent", {"2^-1"}, error_at("2^-1", 2), 1},
-    {"DoubleMinus", {"--5"}, error_at("--5", 1), 1},
-    {"TrailingOperator", {"2+"}, error_at("2+", 2), 1},
-    {"LeadingOperator", {"*5"}, error_at("*5", 0), 1},
-    {"LeadingPower", {"^2"}, error_at("^2", 0), 1},
-    {"LeadingFactorial", {"!"}, error_at("!", 0), 1},
-    {"EmptyBrackets", {"()"}, error_at("()", 1), 1},
-    {"SignAloneInBracket", {"(-)"}, error_at("(-)", 2), 1},
-    {"ExponentMarkerAtEnd", {"1e"}, error_at("1e", 2), 1},
-    {"ExponentSignAtEnd", {"1e-"}, error_at("1e-", 3), 1},
-    {"ExponentMarkerAfterSpace", {"2 e"}, error_at("2 e", 3), 1},
-    {"ExponentMarkerThenOperator", {"1e+*2"}, error_at("1e+*2", 3), 1},
+    {"MinusAfterOperator", {"2*-3"}, syntax_report("2*-3", 2), 1},
+    {"MinusInExponent", {"2^-1"}, syntax_report("2^-1", 2), 1},
+    {"DoubleMinus", {"--5"}, syntax_report("--5", 1), 1},
+    {"TrailingOperator", {"2+"}, syntax_report("2+", 2), 1},
+    {"LeadingOperator", {"*5"}, syntax_report("*5", 0), 1},
+    {"LeadingPower", {"^2"}, syntax_report("^2", 0), 1},
+    {"LeadingFactorial", {"!"}, syntax_report("!", 0), 1},
+    {"EmptyBrackets", {"()"}, syntax_report("()", 1), 1},
+    {"SignAloneInBracket", {"(-)"}, syntax_report("(-)", 2), 1},
+    {"ExponentMarkerAtEnd", {"1e"}, syntax_report("1e", 2), 1},
+    {"ExponentSignAtEnd", {"1e-"}, syntax_report("1e-", 3), 1},
+    {"ExponentMarkerAfterSpace", {"2 e"}, syntax_report("2 e", 3), 1},
+    {"ExponentMarkerThenOperator", {"1e+*2"}, syntax_report("1e+*2", 3), 1},
 };
 INSTANTIATE_TEST_SUITE_P(MissingOperand, Cli, testing::ValuesIn(kMissingOperand), row_name);
 

@@ -8,13 +8,6 @@
 
 namespace {
 
-std::string error_at(const std::string& echo, size_t column) {
-  return echo + "\n" + std::string(column, ' ') + "^--- syntax error\n";
-}
-std::string unknown(const std::string& name) {
-  return "'" + name + "': unknown function\n";
-}
-
 class Names : public testing::TestWithParam<CliCase> {};
 TEST_P(Names, WritesExactOutputAndStatus) {
   expect_run(GetParam());
@@ -30,8 +23,8 @@ const CliCase kConstants[] = {
     {"E", {"e"}, "2.71828182845905\n", 0},
     {"EBits", {"e*2^51"}, "6121026514868073\n", 0},
     {"TwiceE", {"2*e"}, "5.43656365691809\n", 0},
-    {"ConstantTakesNoBracket", {"pi(2)"}, error_at("pi(2)", 2), 1},
-    {"ConstantTakesNoLiteral", {"pi 2"}, error_at("pi 2", 3), 1},
+    {"ConstantTakesNoBracket", {"pi(2)"}, syntax_report("pi(2)", 2), 1},
+    {"ConstantTakesNoLiteral", {"pi 2"}, syntax_report("pi 2", 3), 1},
     {"ConstantAsExponent", {"2epi"}, "2770.91146273402\n", 0},
     {"SinOfRoundedPi", {"sin(pi)"}, "0.000000000000000122464679914735\n", 0},
 };
@@ -95,31 +88,37 @@ const CliCase kReading[] = {
     {"ArgumentIsOneFactorBeforeProduct", {"sqrt 4*9"}, "18\n", 0},
     {"ArgumentIsOneFactorBeforePower", {"sin 2^2"}, "0.826821810431806\n", 0},
     {"LongestNameWins", {"sinh(0)"}, "0\n", 0},
-    {"SpaceJoinsNames", {"sin pi"}, unknown("sinpi"), 1},
-    {"WordBoundaryJoinsNames", {"sin", "pi"}, unknown("sinpi"), 1},
-    {"NoPrefixMatch", {"sinx(0)"}, unknown("sinx"), 1},
-    {"NoAbbreviation", {"si(0)"}, unknown("si"), 1},
-    {"UpperCaseEndsName", {"sIn(0)"}, unknown("s"), 1},
-    {"DigitEndsName", {"log2(8)"}, error_at("log2(8)", 4), 1},
-    {"NineteenLettersStoredWhole", {"abcdefghijklmnopqrs(1)"}, unknown("abcdefghijklmnopqrs"), 1},
-    {"TwentiethLetterStartsArgument", {"abcdefghijklmnopqrst(1)"}, unknown("t"), 1},
-    {"LetterRestIsArgument", {"abcdefghijklmnopqrspi"}, unknown("abcdefghijklmnopqrs"), 1},
-    {"UnknownWithArgument", {"foo(2)"}, unknown("foo"), 1},
-    {"InnerUnknownFirst", {"foo(bar(1))"}, unknown("bar"), 1},
-    {"ErrorInArgumentFirst", {"foo(1"}, error_at("foo(1", 5), 1},
-    {"SyntaxErrorInsideArgument", {"sqrt(1+)"}, error_at("sqrt(1+)", 7), 1},
-    {"MarkerBeforeLetters", {"2exp(0)"}, unknown("xp"), 1},
+    {"SpaceJoinsNames", {"sin pi"}, unknown_name_report("sinpi"), 1},
+    {"WordBoundaryJoinsNames", {"sin", "pi"}, unknown_name_report("sinpi"), 1},
+    {"NoPrefixMatch", {"sinx(0)"}, unknown_name_report("sinx"), 1},
+    {"NoAbbreviation", {"si(0)"}, unknown_name_report("si"), 1},
+    {"UpperCaseEndsName", {"sIn(0)"}, unknown_name_report("s"), 1},
+    {"DigitEndsName", {"log2(8)"}, syntax_report("log2(8)", 4), 1},
+    {"NineteenLettersStoredWhole",
+     {"abcdefghijklmnopqrs(1)"},
+     unknown_name_report("abcdefghijklmnopqrs"),
+     1},
+    {"TwentiethLetterStartsArgument", {"abcdefghijklmnopqrst(1)"}, unknown_name_report("t"), 1},
+    {"LetterRestIsArgument",
+     {"abcdefghijklmnopqrspi"},
+     unknown_name_report("abcdefghijklmnopqrs"),
+     1},
+    {"UnknownWithArgument", {"foo(2)"}, unknown_name_report("foo"), 1},
+    {"InnerUnknownFirst", {"foo(bar(1))"}, unknown_name_report("bar"), 1},
+    {"ErrorInArgumentFirst", {"foo(1"}, syntax_report("foo(1", 5), 1},
+    {"SyntaxErrorInsideArgument", {"sqrt(1+)"}, syntax_report("sqrt(1+)", 7), 1},
+    {"MarkerBeforeLetters", {"2exp(0)"}, unknown_name_report("xp"), 1},
 };
 INSTANTIATE_TEST_SUITE_P(Reading, Names, testing::ValuesIn(kReading), row_name);
 
 // ---- A name with no operand after it ----
 const CliCase kNoArgument[] = {
-    {"KnownAtEnd", {"sqrt"}, error_at("sqrt", 4), 1},
-    {"KnownBeforeOperator", {"sin+1"}, error_at("sin+1", 3), 1},
-    {"KnownBeforeClosingBracket", {"(cos)"}, error_at("(cos)", 4), 1},
-    {"KnownBeforeUpperCase", {"expX"}, error_at("expX", 3), 1},
-    {"UnknownAtEnd", {"foo"}, unknown("foo"), 1},
-    {"UnknownBeforeOperator", {"foo+1"}, unknown("foo"), 1},
+    {"KnownAtEnd", {"sqrt"}, syntax_report("sqrt", 4), 1},
+    {"KnownBeforeOperator", {"sin+1"}, syntax_report("sin+1", 3), 1},
+    {"KnownBeforeClosingBracket", {"(cos)"}, syntax_report("(cos)", 4), 1},
+    {"KnownBeforeUpperCase", {"expX"}, syntax_report("expX", 3), 1},
+    {"UnknownAtEnd", {"foo"}, unknown_name_report("foo"), 1},
+    {"UnknownBeforeOperator", {"foo+1"}, unknown_name_report("foo"), 1},
 };
 INSTANTIATE_TEST_SUITE_P(NoArgument, Names, testing::ValuesIn(kNoArgument), row_name);
 

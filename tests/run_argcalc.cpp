@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 namespace {
@@ -37,8 +38,8 @@ void read_both(int out_fd, int err_fd, std::string* out, std::string* err) {
 
 // Runs `tool` (a program and its options, or nothing) with the argcalc
 // executable and `words` after it.
-RunResult run_with(const std::vector<std::string>& tool, const std::vector<std::string>& words,
-                   const char* stdout_path) {
+RunResult run_child(const std::vector<std::string>& tool, const std::vector<std::string>& words,
+                    const char* stdout_path, const rlim_t* stack_limit) {
   std::vector<char*> argv;
   for (const std::string& w : tool) argv.push_back(const_cast<char*>(w.c_str()));
   argv.push_back(const_cast<char*>(tool.empty() ? "argcalc" : ARGCALC_PATH));
@@ -51,6 +52,10 @@ RunResult run_with(const std::vector<std::string>& tool, const std::vector<std::
   pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork failed");
   if (pid == 0) {
+    if (stack_limit != nullptr) {
+      rlimit limit{*stack_limit, *stack_limit};
+      if (setrlimit(RLIMIT_STACK, &limit) != 0) _exit(125);
+    }
     if (stdout_path != nullptr) {
       int fd = open(stdout_path, O_WRONLY);
       if (fd < 0) _exit(126);
@@ -64,6 +69,8 @@ RunResult run_with(const std::vector<std::string>& tool, const std::vector<std::
     close(err_pipe[0]);
     close(err_pipe[1]);
     execv(program, argv.data());
+    const char* reason = strerror(errno);
+    if (write(STDERR_FILENO, reason, strlen(reason)) < 0) _exit(127);
     _exit(127);
   }
   close(out_pipe[1]);
@@ -79,17 +86,21 @@ RunResult run_with(const std::vector<std::string>& tool, const std::vector<std::
 
 }  // namespace
 
-RunResult run_argcalc_to(const std::vector<std::string>& words, const char* stdout_path) {
-  return run_with({}, words, stdout_path);
+RunResult run_argcalc(const std::vector<std::string>& words) {
+  return run_child({}, words, nullptr, nullptr);
 }
 
-RunResult run_argcalc(const std::vector<std::string>& words) {
-  return run_with({}, words, nullptr);
+RunResult run_argcalc_to(const std::vector<std::string>& words, const char* stdout_path) {
+  return run_child({}, words, stdout_path, nullptr);
+}
+
+RunResult run_argcalc_with_stack(const std::vector<std::string>& words, rlim_t stack_limit) {
+  return run_child({}, words, nullptr, &stack_limit);
 }
 
 RunResult run_argcalc_under(const std::vector<std::string>& tool,
                             const std::vector<std::string>& words) {
-  return run_with(tool, words, nullptr);
+  return run_child(tool, words, nullptr, nullptr);
 }
 
 void PrintTo(const CliCase& c, std::ostream* os) {
@@ -103,4 +114,13 @@ void expect_run(const CliCase& c) {
   EXPECT_EQ(run.out, c.out);
   EXPECT_EQ(run.status, c.status);
   EXPECT_EQ(run.err, "");
+}
+
+std::string syntax_report(const std::string& echo, size_t column) {
+  if (column <= 16) return echo + "\n" + std::string(column, ' ') + "^--- syntax error\n";
+  return echo + "\n" + std::string(column - 16, ' ') + "syntax error ---^\n";
+}
+
+std::string unknown_name_report(const std::string& name) {
+  return "'" + name + "': unknown function\n";
 }

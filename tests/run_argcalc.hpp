@@ -3,6 +3,8 @@
 // wrote and how it ended.
 #pragma once
 
+#include <sys/resource.h>
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -18,6 +20,10 @@ RunResult run_argcalc(const std::vector<std::string>& words);
 // The same with a custom standard output, e.g. "/dev/full".
 RunResult run_argcalc_to(const std::vector<std::string>& words, const char* stdout_path);
 
+// The same with the stack limit set before the program starts (the kernel
+// allows arguments of up to a quarter of it, at most 6 MiB).
+RunResult run_argcalc_with_stack(const std::vector<std::string>& words, rlim_t stack_limit);
+
 // The same under a tool that runs a program given after its options, e.g.
 // {"/usr/bin/valgrind", "-q"}.
 RunResult run_argcalc_under(const std::vector<std::string>& tool,
@@ -32,6 +38,12 @@ struct CliCase {
 };
 
 void PrintTo(const CliCase& c, std::ostream* os);
+
+// The syntax-error report for an echo line and a caret column.
+std::string syntax_report(const std::string& echo, size_t column);
+
+// The unknown-name report.
+std::string unknown_name_report(const std::string& name);
 
 // Checks stdout, status and that nothing went to standard error.
 void expect_run(const CliCase& c);

@@ -25,7 +25,8 @@ std::string row_name(const testing::TestParamInfo<CliCase>& info) {
   return info.param.name;
 }
 
-constexpr size_t kDepth = 10000;
+// Deeper than the default 8 MiB stack holds without the evaluation's own.
+constexpr size_t kDepth = 100000;
 
 const CliCase kRuns[] = {
     {"Result", {"2*(3", "+4)^2"}, "98\n", 0},
@@ -37,13 +38,10 @@ const CliCase kRuns[] = {
      "623711418779541821530464749835819412673987675591655439460770629145711964776865421676604298316"
      "52624386837205668069376\n",
      0},
-    {"SyntaxReport", {"1", "+2)"}, "1+2)\n   ^--- syntax error\n", 1},
-    {"SyntaxReportLongForm",
-     {"(1+1+1+1+1+1+1+1+1"},
-     "(1+1+1+1+1+1+1+1+1\n  syntax error ---^\n",
-     1},
-    {"UnknownNameReport", {"foo(bar(1))"}, "'bar': unknown function\n", 1},
-    {"DeepNesting", {std::string(kDepth, '(') + "1" + std::string(kDepth, ')')}, "1\n", 0},
+    {"SyntaxReport", {"1", "+2)"}, syntax_report("1+2)", 3), 1},
+    {"SyntaxReportLongForm", {"(1+1+1+1+1+1+1+1+1"}, syntax_report("(1+1+1+1+1+1+1+1+1", 18), 1},
+    {"UnknownNameReport", {"foo(bar(1))"}, unknown_name_report("bar"), 1},
+    {"DeepNesting", {std::string(kDepth, '('), "1", std::string(kDepth, ')')}, "1\n", 0},
 };
 INSTANTIATE_TEST_SUITE_P(Run, Valgrind, testing::ValuesIn(kRuns), row_name);
 

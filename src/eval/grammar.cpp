@@ -27,28 +27,13 @@ double expression() {
   }
 }
 
-// term -> power { ('*' | '/' | '%') power }
-double term() {
-  double v = power();
-  for (;;) {
-    unsigned char op = current_char;
-    if (op != '*' && op != '/' && op != '%') return v;
-    next_char();
-    double r = power();
-    if (op == '*') {
-      v = v * r;
-    } else if (op == '/') {
-      v = v / r;
-    } else {
-      v = std::fmod(v, r);
-    }
-  }
-}
+namespace {
 
-// power -> factor ['!'] ['^' power]
-// The recursion makes "^" right-associative; only one "!" is taken.
-double power() {
-  double v = factor();
+// The part of a power after its factor: an optional "!", then an optional
+// "^" and a power. Forced inline into term, so that a bracket nested in a
+// term costs the stack frames of factor, expression and term only, not a
+// fourth one for power: deep nesting is bounded by stack, per level.
+[[gnu::always_inline]] inline double power_rest(double v) {
   if (current_char == '!') {
     next_char();
     v = factorial(v);
@@ -59,6 +44,33 @@ double power() {
     v = std::pow(v, r);
   }
   return v;
+}
+
+}  // namespace
+
+// power -> factor ['!'] ['^' power]
+// The recursion makes "^" right-associative; only one "!" is taken.
+double power() {
+  return power_rest(factor());
+}
+
+// term -> power { ('*' | '/' | '%') power }
+// Each power is read as power() would read it, with power_rest inlined.
+double term() {
+  double v = power_rest(factor());
+  for (;;) {
+    unsigned char op = current_char;
+    if (op != '*' && op != '/' && op != '%') return v;
+    next_char();
+    double r = power_rest(factor());
+    if (op == '*') {
+      v = v * r;
+    } else if (op == '/') {
+      v = v / r;
+    } else {
+      v = std::fmod(v, r);
+    }
+  }
 }
 
 // factor -> ('(' | '[') expression (')' | ']') | number | named_value

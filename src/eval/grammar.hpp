@@ -5,12 +5,15 @@
 
 namespace argcalc {
 
-double expression();   // a sum or difference of terms
-double term();         // a product, quotient or remainder of powers
-double power();        // a factor, an optional "!", an optional "^" power
-double factor();       // a bracketed expression, a literal or a name
-double number();       // a decimal literal with optional fraction and exponent
-double named_value();  // a constant, or a function and its argument
+double expression();  // a sum or difference of terms
+double term();        // a product, quotient or remainder of powers
+double power();       // a factor, an optional "!", an optional "^" power
+double factor();      // a bracketed expression, a literal or a name
+
+// Kept out of factor, which stands on every level of bracket nesting: inlined,
+// their locals would enlarge every level's stack frame.
+[[gnu::noinline]] double number();       // a literal with optional fraction and exponent
+[[gnu::noinline]] double named_value();  // a constant, or a function and its argument
 
 // 2 x 3 x ... x floor(v) in increasing order, rounded after each product;
 // 1 for every v below 2 and for NaN.

@@ -15,25 +15,22 @@ extern unsigned char current_char;  // the lookahead; 0 at the end of the input
 // Points the cursor at words 1 .. count-1. A count below 1 is the empty input.
 void start_input(int count, char* const* words);
 
+// The steps of next_char that leave the current word or skip a space.
+void next_char_slow();
+
 // Takes the next non-space character into current_char, or 0 at the end of
-// the input. Once the input has ended it reads nothing. Inline because the
-// grammar calls it once per input byte.
+// the input. Once the input has ended it reads nothing. The common step, an
+// ordinary byte inside a word, is inline: the grammar takes one per input
+// byte, and the small inline part keeps the grammar's stack frames small.
+// It relies on read_ptr resting on a NUL once the input has ended.
 inline void next_char() {
-  for (;;) {
-    if (word_index == arg_count) {
-      current_char = 0;
-      return;
-    }
-    while (*read_ptr == '\0') {
-      if (++word_index == arg_count) {
-        current_char = 0;
-        return;
-      }
-      read_ptr = arg_words[word_index];
-    }
-    current_char = static_cast<unsigned char>(*read_ptr++);
-    if (current_char != ' ') return;
+  unsigned char c = static_cast<unsigned char>(*read_ptr);
+  if (c != '\0' && c != ' ') {
+    ++read_ptr;
+    current_char = c;
+    return;
   }
+  next_char_slow();
 }
 
 }  // namespace argcalc

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -34,18 +35,22 @@ void drain() {
   buffered = 0;
 }
 
+// Room left in the buffer, after writing it out if it is full.
+std::size_t room() {
+  if (buffered == kBufferSize) drain();
+  return kBufferSize - buffered;
+}
+
 }  // namespace
 
 void put_char(char c) {
-  if (buffered == kBufferSize) drain();
+  room();
   buffer[buffered++] = c;
 }
 
 void put_text(const char* text, std::size_t length) {
   while (length > 0) {
-    if (buffered == kBufferSize) drain();
-    std::size_t room = kBufferSize - buffered;
-    std::size_t n = length < room ? length : room;
+    std::size_t n = std::min(length, room());
     std::memcpy(buffer + buffered, text, n);
     buffered += n;
     text += n;
@@ -55,9 +60,7 @@ void put_text(const char* text, std::size_t length) {
 
 void put_repeated(char c, std::size_t count) {
   while (count > 0) {
-    if (buffered == kBufferSize) drain();
-    std::size_t room = kBufferSize - buffered;
-    std::size_t n = count < room ? count : room;
+    std::size_t n = std::min(count, room());
     std::memset(buffer + buffered, c, n);
     buffered += n;
     count -= n;

@@ -1,0 +1,126 @@
+// Nesting of any depth that fits on a command line evaluates to its value or
+// its report, never a crash: the evaluation's stack grows with the input.
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <string>
+#include <vector>
+
+#include "run_argcalc.hpp"
+
+namespace {
+
+// A word may hold at most 131072 bytes, so long inputs take many words.
+std::vector<std::string> as_words(const std::string& text) {
+  std::vector<std::string> words;
+  for (size_t i = 0; i < text.size(); i += 100000) words.push_back(text.substr(i, 100000));
+  return words;
+}
+
+std::string repeat(const std::string& s, size_t n) {
+  std::string out;
+  out.reserve(s.size() * n);
+  for (size_t i = 0; i < n; ++i) out += s;
+  return out;
+}
+
+struct DeepCase {
+  const char* name;
+  std::string text;
+  std::string out;
+};
+
+void PrintTo(const DeepCase& c, std::ostream* os) {
+  *os << c.name << " (" << c.text.size() << " bytes)";
+}
+
+// Brackets of both kinds, each closed by the other kind at times.
+std::string mixed_brackets(size_t levels) {
+  std::string open, close;
+  for (size_t i = 0; i < levels; ++i) {
+    open += i % 2 ? '(' : '[';
+    close += i % 3 ? ')' : ']';
+  }
+  return open + "2" + close;
+}
+
+// 2^1^1^...^1 is 2 only if every level was evaluated right to left.
+std::string power_chain(size_t operands) {
+  return "2" + repeat("^1", operands - 1);
+}
+
+const DeepCase kDefaultStack[] = {
+    {"Brackets", repeat("(", 500000) + "1" + repeat(")", 500000), "1\n"},
+    {"MixedBrackets", mixed_brackets(500000), "2\n"},
+    {"PowerChain", power_chain(500000), "2\n"},
+    {"ExponentChain", "1" + repeat("e0", 300000), "1\n"},
+    {"FunctionArguments", repeat("abs(", 200000) + "0-1" + repeat(")", 200000), "1\n"},
+    {"SumInsideDeepBrackets", repeat("(1+", 300000) + "1" + repeat(")", 300000), "300001\n"},
+};
+
+class DeepNesting : public testing::TestWithParam<DeepCase> {};
+
+TEST_P(DeepNesting, EvaluatesWithDefaultStack) {
+  RunResult run = run_argcalc(as_words(GetParam().text));
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, GetParam().out);
+  EXPECT_EQ(run.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Input, DeepNesting, testing::ValuesIn(kDefaultStack),
+                         [](const testing::TestParamInfo<DeepCase>& info) {
+                           return info.param.name;
+                         });
+
+TEST(DeepNesting, UnclosedReportsWholeEcho) {
+  std::string text = repeat("(", 500000);
+  RunResult run = run_argcalc(as_words(text));
+  EXPECT_EQ(run.status, 1);
+  // The caret stands one past the end, in the long form.
+  EXPECT_EQ(run.out, text + "\n" + std::string(500000 - 16, ' ') + "syntax error ---^\n");
+}
+
+TEST(DeepNesting, StrayCharacterDeepInsideIsReportedAtItsColumn) {
+  std::string text = repeat("(", 400000) + "1$" + repeat(")", 400000);
+  RunResult run = run_argcalc(as_words(text));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, text + "\n" + std::string(400001 - 16, ' ') + "syntax error ---^\n");
+}
+
+// A larger stack limit lets the kernel pass up to 6 MiB of arguments.
+TEST(DeepNesting, EvaluatesWithUnlimitedStack) {
+  rlimit limit;
+  ASSERT_EQ(getrlimit(RLIMIT_STACK, &limit), 0);
+  if (limit.rlim_max != RLIM_INFINITY) GTEST_SKIP() << "the hard stack limit is finite";
+  const size_t levels = 2500000;
+  std::vector<std::string> brackets = as_words(repeat("(", levels) + "1" + repeat(")", levels));
+  RunResult run = run_argcalc_with_stack(brackets, RLIM_INFINITY);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "1\n");
+  run = run_argcalc_with_stack(as_words(power_chain(2000000)), RLIM_INFINITY);
+  EXPECT_EQ(run.out, "2\n");
+}
+
+TEST(DeepNesting, EvaluatesWithLargeFiniteStack) {
+  rlimit limit;
+  ASSERT_EQ(getrlimit(RLIMIT_STACK, &limit), 0);
+  const rlim_t large = rlim_t{64} << 20;
+  if (limit.rlim_max != RLIM_INFINITY && limit.rlim_max < large) GTEST_SKIP();
+  const size_t levels = 2500000;
+  RunResult run =
+      run_argcalc_with_stack(as_words(repeat("(", levels) + "1" + repeat(")", levels)), large);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "1\n");
+}
+
+TEST(DeepNesting, EvaluatesWithSmallStack) {
+  // A limit below the default must not matter: the evaluation gets its own.
+  RunResult run = run_argcalc_with_stack(as_words(repeat("(", 200000) + "1" + repeat(")", 200000)),
+                                         rlim_t{2} << 20);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, "1\n");
+}
+
+}  // namespace
