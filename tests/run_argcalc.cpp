@@ -36,12 +36,16 @@ void read_both(int out_fd, int err_fd, std::string* out, std::string* err) {
   }
 }
 
-RunResult run_child(const std::vector<std::string>& words, const char* stdout_path,
-                    const rlim_t* stack_limit) {
+// Runs `tool` (a program and its options, or nothing) with the argcalc
+// executable and `words` after it.
+RunResult run_child(const std::vector<std::string>& tool, const std::vector<std::string>& words,
+                    const char* stdout_path, const rlim_t* stack_limit) {
   std::vector<char*> argv;
-  argv.push_back(const_cast<char*>("argcalc"));
+  for (const std::string& w : tool) argv.push_back(const_cast<char*>(w.c_str()));
+  argv.push_back(const_cast<char*>(tool.empty() ? "argcalc" : ARGCALC_PATH));
   for (const std::string& w : words) argv.push_back(const_cast<char*>(w.c_str()));
   argv.push_back(nullptr);
+  const char* program = tool.empty() ? ARGCALC_PATH : argv[0];
 
   int out_pipe[2], err_pipe[2];
   if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0) throw std::runtime_error("pipe failed");
@@ -64,7 +68,7 @@ RunResult run_child(const std::vector<std::string>& words, const char* stdout_pa
     close(out_pipe[1]);
     close(err_pipe[0]);
     close(err_pipe[1]);
-    execv(ARGCALC_PATH, argv.data());
+    execv(program, argv.data());
     const char* reason = strerror(errno);
     if (write(STDERR_FILENO, reason, strlen(reason)) < 0) _exit(127);
     _exit(127);
@@ -83,15 +87,20 @@ RunResult run_child(const std::vector<std::string>& words, const char* stdout_pa
 }  // namespace
 
 RunResult run_argcalc(const std::vector<std::string>& words) {
-  return run_child(words, nullptr, nullptr);
+  return run_child({}, words, nullptr, nullptr);
 }
 
 RunResult run_argcalc_to(const std::vector<std::string>& words, const char* stdout_path) {
-  return run_child(words, stdout_path, nullptr);
+  return run_child({}, words, stdout_path, nullptr);
 }
 
 RunResult run_argcalc_with_stack(const std::vector<std::string>& words, rlim_t stack_limit) {
-  return run_child(words, nullptr, &stack_limit);
+  return run_child({}, words, nullptr, &stack_limit);
+}
+
+RunResult run_argcalc_under(const std::vector<std::string>& tool,
+                            const std::vector<std::string>& words) {
+  return run_child(tool, words, nullptr, nullptr);
 }
 
 void PrintTo(const CliCase& c, std::ostream* os) {

@@ -24,6 +24,11 @@ RunResult run_argcalc_to(const std::vector<std::string>& words, const char* stdo
 // allows arguments of up to a quarter of it, at most 6 MiB).
 RunResult run_argcalc_with_stack(const std::vector<std::string>& words, rlim_t stack_limit);
 
+// The same under a tool that runs a program given after its options, e.g.
+// {"/usr/bin/valgrind", "-q"}.
+RunResult run_argcalc_under(const std::vector<std::string>& tool,
+                            const std::vector<std::string>& words);
+
 // A table row for the end-to-end tables.
 struct CliCase {
   const char* name;

@@ -17,7 +17,14 @@ namespace {
 // stack the evaluation can need is bounded by the input's length. An
 // optimised build uses about 100 bytes of stack per byte at worst (a
 // bracket); unoptimised and sanitized builds use several times more.
-#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__)  // g++
+#define ARGCALC_LARGE_FRAMES 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)  // clang++
+#define ARGCALC_LARGE_FRAMES 1
+#endif
+#endif
+#if defined(__OPTIMIZE__) && !defined(ARGCALC_LARGE_FRAMES)
 constexpr std::size_t kStackPerByte = 256;
 #else
 constexpr std::size_t kStackPerByte = 2048;

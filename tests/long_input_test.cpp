@@ -1,0 +1,81 @@
+// Inputs far longer than anyone types: literals of thousands of digits, a flat
+// sum of a million bytes, a long run of letters, many words. Each must give
+// its exact result or report, read in one pass.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "run_argcalc.hpp"
+
+namespace {
+
+class LongInput : public testing::TestWithParam<CliCase> {};
+TEST_P(LongInput, WritesExactOutputAndStatus) {
+  expect_run(GetParam());
+}
+std::string row_name(const testing::TestParamInfo<CliCase>& info) {
+  return info.param.name;
+}
+
+std::string repeat(const std::string& piece, size_t count) {
+  std::string s;
+  s.reserve(piece.size() * count);
+  for (size_t i = 0; i < count; ++i) s += piece;
+  return s;
+}
+
+// ---- Literals of thousands of digits ----
+const CliCase kLongLiterals[] = {
+    {"LeadingZerosKeepValue", {repeat("0", 4990) + "1234567890"}, "1234567890\n", 0},
+    {"LongIntegerOverflows", {repeat("9", 5000)}, "+inf\n", 0},
+    {"OverflowedIntegerStaysInfinite", {repeat("9", 5000) + ".5"}, "+inf\n", 0},
+    // Past about 324 places the weight of a digit is 0 and it adds nothing.
+    {"DigitsPastUnderflowAddNothing", {"0." + repeat("0", 5000) + "123"}, "0\n", 0},
+    {"DigitsBeforeUnderflowCount", {"0.5" + repeat("0", 5000) + "9"}, "0.5\n", 0},
+    {"LongFraction", {"0." + repeat("3", 5000)}, "0.333333333333333\n", 0},
+    {"LongIntegerAndFraction",
+     {repeat("0", 5000) + "2." + repeat("5", 5000)},
+     "2.55555555555556\n",
+     0},
+    {"LongExponent", {"1e" + repeat("0", 5000) + "2"}, "100\n", 0},
+    {"LongLiteralAcrossWords",
+     {repeat("0", 3000), repeat("0", 3000) + "7", "." + repeat("0", 3000)},
+     "7\n",
+     0},
+};
+INSTANTIATE_TEST_SUITE_P(Literal, LongInput, testing::ValuesIn(kLongLiterals), row_name);
+
+// A flat sum of `ones` ones, "1+1+...+1", cut into words of at most
+// `word_bytes` bytes (a word may hold at most 128 KiB).
+std::vector<std::string> flat_sum(size_t ones, size_t word_bytes, const std::string& tail) {
+  std::string text = repeat("1+", ones - 1) + "1" + tail;
+  std::vector<std::string> words;
+  for (size_t at = 0; at < text.size(); at += word_bytes)
+    words.push_back(text.substr(at, word_bytes));
+  return words;
+}
+
+// ---- A million bytes, flat; letters; words ----
+const CliCase kLongInputs[] = {
+    // 999,999 bytes; every partial sum is a small integer, so the value is exact.
+    {"MillionByteSum", flat_sum(500000, 100000, ""), "500000\n", 0},
+    // The echo repeats the whole input; the caret stands under the last byte.
+    {"MillionByteReport", flat_sum(500000, 100000, ")"),
+     repeat("1+", 499999) + "1)\n" + std::string(999999 - 16, ' ') + "syntax error ---^\n", 1},
+    // A name holds at most 19 letters; the rest is its argument, again and
+    // again, and the innermost name (100000 = 5263 x 19 + 3) is the one reported.
+    {"LongRunOfLetters", {repeat("a", 100000)}, "'aaa': unknown function\n", 1},
+    {"ManyEmptyWords",
+     [] {
+       std::vector<std::string> words(100000, "");
+       words.front() = "1+";
+       words.back() = "2";
+       return words;
+     }(),
+     "3\n", 0},
+};
+INSTANTIATE_TEST_SUITE_P(Length, LongInput, testing::ValuesIn(kLongInputs), row_name);
+
+}  // namespace
