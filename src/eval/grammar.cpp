@@ -8,32 +8,33 @@
 
 namespace argcalc {
 
-// expression -> ['+' | '-'] term { ('+' | '-') term }
-// A sign at the very start has 0 as its left operand, so "-5" is -5 and
-// "(-5)" is -5; a missing operand anywhere else is a syntax error in factor.
-double expression() {
-  double v = 0.0;
-  if (current_char != '+' && current_char != '-') v = term();
-  for (;;) {
-    if (current_char == '+') {
-      next_char();
-      v = v + term();
-    } else if (current_char == '-') {
-      next_char();
-      v = v - term();
-    } else {
-      return v;
-    }
-  }
-}
-
+// The bodies of factor, power and term are forced inline into the routine
+// that reads them, so that one level of bracket nesting is one stack frame
+// of expression (the term, the power and the factor in it share it) and one
+// operand of a long sum is one call. The routines below keep their names and
+// contracts for the other callers: the literal's exponent, a function's
+// argument, the right side of "^".
 namespace {
 
-// The part of a power after its factor: an optional "!", then an optional
-// "^" and a power. Forced inline into term, so that a bracket nested in a
-// term costs the stack frames of factor, expression and term only, not a
-// fourth one for power: deep nesting is bounded by stack, per level.
-[[gnu::always_inline]] inline double power_rest(double v) {
+// factor -> ('(' | '[') expression (')' | ']') | number | named_value
+// Either closing bracket closes either opening one.
+[[gnu::always_inline]] inline double read_factor() {
+  unsigned char c = current_char;
+  if (is_digit(c) || c == '.') return number();
+  if (c == '(' || c == '[') {
+    next_char();
+    double v = expression();
+    if (current_char != ')' && current_char != ']') syntax_error();
+    next_char();
+    return v;
+  }
+  if (is_lower(c)) return named_value();
+  syntax_error();
+}
+
+// power -> factor ['!'] ['^' power], given the factor's value.
+// The recursion makes "^" right-associative; only one "!" is taken.
+[[gnu::always_inline]] inline double read_power_after(double v) {
   if (current_char == '!') {
     next_char();
     v = factorial(v);
@@ -46,23 +47,14 @@ namespace {
   return v;
 }
 
-}  // namespace
-
-// power -> factor ['!'] ['^' power]
-// The recursion makes "^" right-associative; only one "!" is taken.
-double power() {
-  return power_rest(factor());
-}
-
 // term -> power { ('*' | '/' | '%') power }
-// Each power is read as power() would read it, with power_rest inlined.
-double term() {
-  double v = power_rest(factor());
+[[gnu::always_inline]] inline double read_term() {
+  double v = read_power_after(read_factor());
   for (;;) {
     unsigned char op = current_char;
     if (op != '*' && op != '/' && op != '%') return v;
     next_char();
-    double r = power_rest(factor());
+    double r = read_power_after(read_factor());
     if (op == '*') {
       v = v * r;
     } else if (op == '/') {
@@ -73,20 +65,35 @@ double term() {
   }
 }
 
-// factor -> ('(' | '[') expression (')' | ']') | number | named_value
-// Either closing bracket closes either opening one.
-double factor() {
-  unsigned char c = current_char;
-  if (c == '(' || c == '[') {
-    next_char();
-    double v = expression();
-    if (current_char != ')' && current_char != ']') syntax_error();
-    next_char();
-    return v;
+}  // namespace
+
+// expression -> ['+' | '-'] term { ('+' | '-') term }
+// A sign at the very start has 0 as its left operand, so "-5" is -5 and
+// "(-5)" is -5; a missing operand anywhere else is a syntax error in factor.
+double expression() {
+  double v = 0.0;
+  if (current_char != '+' && current_char != '-') v = read_term();
+  for (;;) {
+    if (current_char == '+') {
+      next_char();
+      v = v + read_term();
+    } else if (current_char == '-') {
+      next_char();
+      v = v - read_term();
+    } else {
+      return v;
+    }
   }
-  if (is_digit(c) || c == '.') return number();
-  if (is_lower(c)) return named_value();
-  syntax_error();
+}
+
+double term() {
+  return read_term();
+}
+double power() {
+  return read_power_after(read_factor());
+}
+double factor() {
+  return read_factor();
 }
 
 double factorial(double v) {
