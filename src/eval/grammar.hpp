@@ -10,8 +10,8 @@ double term();        // a product, quotient or remainder of powers
 double power();       // a factor, an optional "!", an optional "^" power
 double factor();      // a bracketed expression, a literal or a name
 
-// Kept out of factor, which stands on every level of bracket nesting: inlined,
-// their locals would enlarge every level's stack frame.
+// Kept out of line: factor's body stands in every level of bracket nesting,
+// and inlined there, their locals would enlarge every level's stack frame.
 [[gnu::noinline]] double number();       // a literal with optional fraction and exponent
 [[gnu::noinline]] double named_value();  // a constant, or a function and its argument
 
