@@ -14,9 +14,6 @@ class Cli : public testing::TestWithParam<CliCase> {};
 TEST_P(Cli, WritesExactOutputAndStatus) {
   expect_run(GetParam());
 }
-std::string row_name(const testing::TestParamInfo<CliCase>& info) {
-  return info.param.name;
-}
 
 // ---- The words form one text; spaces vanish ----
 const CliCase kCursor[] = {
@@ -30,7 +27,7 @@ const CliCase kCursor[] = {
     {"EmptyWordsAround", {"", "1+2", ""}, "3\n", 0},
     {"SpaceOnlyWordBetween", {"1", "   ", "+2"}, "3\n", 0},
 };
-INSTANTIATE_TEST_SUITE_P(Cursor, Cli, testing::ValuesIn(kCursor), row_name);
+INSTANTIATE_TEST_SUITE_P(Cursor, Cli, testing::ValuesIn(kCursor), cli_case_name);
 
 // ---- The syntax-error report: echo line, caret column, the two forms ----
 const CliCase kReport[] = {
@@ -62,7 +59,7 @@ const CliCase kReport[] = {
     {"SecondPoint", {"1.2.3"}, syntax_report("1.2.3", 3), 1},
     {"SecondFactorial", {"3!!"}, syntax_report("3!!", 2), 1},
 };
-INSTANTIATE_TEST_SUITE_P(Report, Cli, testing::ValuesIn(kReport), row_name);
+INSTANTIATE_TEST_SUITE_P(Report, Cli, testing::ValuesIn(kReport), cli_case_name);
 
 // ---- Precedence, associativity and brackets ----
 const CliCase kGrammar[] = {
@@ -83,7 +80,7 @@ const CliCase kGrammar[] = {
     {"FactorialBeforeProduct", {"2*3!"}, "12\n", 0},
     {"FactorialOfBracket", {"(3!)!"}, "720\n", 0},
 };
-INSTANTIATE_TEST_SUITE_P(Grammar, Cli, testing::ValuesIn(kGrammar), row_name);
+INSTANTIATE_TEST_SUITE_P(Grammar, Cli, testing::ValuesIn(kGrammar), cli_case_name);
 
 // ---- Arithmetic: remainder, factorial, IEEE special values ----
 const CliCase kArithmetic[] = {
@@ -116,7 +113,7 @@ const CliCase kArithmetic[] = {
     {"FactorialOfHugeLiteral", {"1e300!"}, "+inf\n", 0},
     {"FactorialOfInfinity", {"(1/0)!"}, "+inf\n", 0},
 };
-INSTANTIATE_TEST_SUITE_P(Arithmetic, Cli, testing::ValuesIn(kArithmetic), row_name);
+INSTANTIATE_TEST_SUITE_P(Arithmetic, Cli, testing::ValuesIn(kArithmetic), cli_case_name);
 
 // ---- Number literals ----
 const CliCase kLiterals[] = {
@@ -156,7 +153,7 @@ const CliCase kLiterals[] = {
     {"ExponentUnderflows", {"1e-400"}, "0\n", 0},
     {"ClosingBracketAfterLiteral", {"1)"}, syntax_report("1)", 1), 1},
 };
-INSTANTIATE_TEST_SUITE_P(Literal, Cli, testing::ValuesIn(kLiterals), row_name);
+INSTANTIATE_TEST_SUITE_P(Literal, Cli, testing::ValuesIn(kLiterals), cli_case_name);
 
 // ---- A missing operand: 0 for a leading sign, a syntax error elsewhere ----
 const CliCase kMissingOperand[] = {
@@ -180,7 +177,7 @@ const CliCase kMissingOperand[] = {
     {"ExponentMarkerAfterSpace", {"2 e"}, syntax_report("2 e", 3), 1},
     {"ExponentMarkerThenOperator", {"1e+*2"}, syntax_report("1e+*2", 3), 1},
 };
-INSTANTIATE_TEST_SUITE_P(MissingOperand, Cli, testing::ValuesIn(kMissingOperand), row_name);
+INSTANTIATE_TEST_SUITE_P(MissingOperand, Cli, testing::ValuesIn(kMissingOperand), cli_case_name);
 
 // ---- Writing the output ----
 TEST(Output, FailedWriteIsReportedAndFails) {

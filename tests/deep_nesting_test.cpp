@@ -18,13 +18,6 @@ std::vector<std::string> as_words(const std::string& text) {
   return words;
 }
 
-std::string repeat(const std::string& s, size_t n) {
-  std::string out;
-  out.reserve(s.size() * n);
-  for (size_t i = 0; i < n; ++i) out += s;
-  return out;
-}
-
 struct DeepCase {
   const char* name;
   std::string text;

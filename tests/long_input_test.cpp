@@ -15,16 +15,6 @@ class LongInput : public testing::TestWithParam<CliCase> {};
 TEST_P(LongInput, WritesExactOutputAndStatus) {
   expect_run(GetParam());
 }
-std::string row_name(const testing::TestParamInfo<CliCase>& info) {
-  return info.param.name;
-}
-
-std::string repeat(const std::string& piece, size_t count) {
-  std::string s;
-  s.reserve(piece.size() * count);
-  for (size_t i = 0; i < count; ++i) s += piece;
-  return s;
-}
 
 // ---- Literals of thousands of digits ----
 const CliCase kLongLiterals[] = {
@@ -45,7 +35,7 @@ const CliCase kLongLiterals[] = {
      "7\n",
      0},
 };
-INSTANTIATE_TEST_SUITE_P(Literal, LongInput, testing::ValuesIn(kLongLiterals), row_name);
+INSTANTIATE_TEST_SUITE_P(Literal, LongInput, testing::ValuesIn(kLongLiterals), cli_case_name);
 
 // A flat sum of `ones` ones, "1+1+...+1", cut into words of at most
 // `word_bytes` bytes (a word may hold at most 128 KiB).
@@ -76,6 +66,6 @@ const CliCase kLongInputs[] = {
      }(),
      "3\n", 0},
 };
-INSTANTIATE_TEST_SUITE_P(Length, LongInput, testing::ValuesIn(kLongInputs), row_name);
+INSTANTIATE_TEST_SUITE_P(Length, LongInput, testing::ValuesIn(kLongInputs), cli_case_name);
 
 }  // namespace

@@ -12,9 +12,6 @@ class Names : public testing::TestWithParam<CliCase> {};
 TEST_P(Names, WritesExactOutputAndStatus) {
   expect_run(GetParam());
 }
-std::string row_name(const testing::TestParamInfo<CliCase>& info) {
-  return info.param.name;
-}
 
 // ---- Constants, checked to the bit: pi x 2^51 and e x 2^51 are whole ----
 const CliCase kConstants[] = {
@@ -28,7 +25,7 @@ const CliCase kConstants[] = {
     {"ConstantAsExponent", {"2epi"}, "2770.91146273402\n", 0},
     {"SinOfRoundedPi", {"sin(pi)"}, "0.000000000000000122464679914735\n", 0},
 };
-INSTANTIATE_TEST_SUITE_P(Constant, Names, testing::ValuesIn(kConstants), row_name);
+INSTANTIATE_TEST_SUITE_P(Constant, Names, testing::ValuesIn(kConstants), cli_case_name);
 
 // ---- Each function once, with a value that tells it from its neighbours ----
 const CliCase kFunctions[] = {
@@ -55,7 +52,7 @@ const CliCase kFunctions[] = {
     {"LogOfPowerOfTwoIsExact", {"log 1024"}, "10\n", 0},
     {"LogOfOne", {"log 1"}, "0\n", 0},
 };
-INSTANTIATE_TEST_SUITE_P(Function, Names, testing::ValuesIn(kFunctions), row_name);
+INSTANTIATE_TEST_SUITE_P(Function, Names, testing::ValuesIn(kFunctions), cli_case_name);
 
 // ---- IEEE special values pass through without a message ----
 const CliCase kSpecialValues[] = {
@@ -74,7 +71,7 @@ const CliCase kSpecialValues[] = {
     {"ExpUnderflows", {"exp(0-1000)"}, "0\n", 0},
     {"AbsOfMinusInfinity", {"abs(ln(0))"}, "+inf\n", 0},
 };
-INSTANTIATE_TEST_SUITE_P(SpecialValue, Names, testing::ValuesIn(kSpecialValues), row_name);
+INSTANTIATE_TEST_SUITE_P(SpecialValue, Names, testing::ValuesIn(kSpecialValues), cli_case_name);
 
 // ---- Reading names and arguments ----
 const CliCase kReading[] = {
@@ -109,7 +106,7 @@ const CliCase kReading[] = {
     {"SyntaxErrorInsideArgument", {"sqrt(1+)"}, syntax_report("sqrt(1+)", 7), 1},
     {"MarkerBeforeLetters", {"2exp(0)"}, unknown_name_report("xp"), 1},
 };
-INSTANTIATE_TEST_SUITE_P(Reading, Names, testing::ValuesIn(kReading), row_name);
+INSTANTIATE_TEST_SUITE_P(Reading, Names, testing::ValuesIn(kReading), cli_case_name);
 
 // ---- A name with no operand after it ----
 const CliCase kNoArgument[] = {
@@ -120,6 +117,6 @@ const CliCase kNoArgument[] = {
     {"UnknownAtEnd", {"foo"}, unknown_name_report("foo"), 1},
     {"UnknownBeforeOperator", {"foo+1"}, unknown_name_report("foo"), 1},
 };
-INSTANTIATE_TEST_SUITE_P(NoArgument, Names, testing::ValuesIn(kNoArgument), row_name);
+INSTANTIATE_TEST_SUITE_P(NoArgument, Names, testing::ValuesIn(kNoArgument), cli_case_name);
 
 }  // namespace

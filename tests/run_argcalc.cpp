@@ -109,6 +109,17 @@ void PrintTo(const CliCase& c, std::ostream* os) {
   *os << " }";
 }
 
+std::string cli_case_name(const testing::TestParamInfo<CliCase>& info) {
+  return info.param.name;
+}
+
+std::string repeat(const std::string& piece, size_t count) {
+  std::string s;
+  s.reserve(piece.size() * count);
+  for (size_t i = 0; i < count; ++i) s += piece;
+  return s;
+}
+
 void expect_run(const CliCase& c) {
   RunResult run = run_argcalc(c.words);
   EXPECT_EQ(run.out, c.out);

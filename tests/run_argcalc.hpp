@@ -3,6 +3,7 @@
 // wrote and how it ended.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 
 #include <ostream>
@@ -38,6 +39,12 @@ struct CliCase {
 };
 
 void PrintTo(const CliCase& c, std::ostream* os);
+
+// The row's own name, for INSTANTIATE_TEST_SUITE_P.
+std::string cli_case_name(const testing::TestParamInfo<CliCase>& info);
+
+// `piece` written `count` times.
+std::string repeat(const std::string& piece, size_t count);
 
 // The syntax-error report for an echo line and a caret column.
 std::string syntax_report(const std::string& echo, size_t column);

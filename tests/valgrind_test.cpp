@@ -21,9 +21,6 @@ TEST_P(Valgrind, RunsCleanWithExactOutput) {
   EXPECT_EQ(run.status, c.status);
   EXPECT_EQ(run.err, "");  // with -q, memcheck writes only its findings
 }
-std::string row_name(const testing::TestParamInfo<CliCase>& info) {
-  return info.param.name;
-}
 
 // Deeper than the default 8 MiB stack holds without the evaluation's own.
 constexpr size_t kDepth = 100000;
@@ -43,6 +40,6 @@ const CliCase kRuns[] = {
     {"UnknownNameReport", {"foo(bar(1))"}, unknown_name_report("bar"), 1},
     {"DeepNesting", {std::string(kDepth, '('), "1", std::string(kDepth, ')')}, "1\n", 0},
 };
-INSTANTIATE_TEST_SUITE_P(Run, Valgrind, testing::ValuesIn(kRuns), row_name);
+INSTANTIATE_TEST_SUITE_P(Run, Valgrind, testing::ValuesIn(kRuns), cli_case_name);
 
 }  // namespace

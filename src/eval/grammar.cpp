@@ -11,9 +11,9 @@ namespace argcalc {
 // The bodies of factor, power and term are forced inline into the routine
 // that reads them, so that one level of bracket nesting is one stack frame
 // of expression (the term, the power and the factor in it share it) and one
-// operand of a long sum is one call. The routines below keep their names and
-// contracts for the other callers: the literal's exponent, a function's
-// argument, the right side of "^".
+// operand of a long sum is one call. factor and power stay routines of their
+// own for their other callers: the literal's exponent, a function's argument,
+// the right side of "^".
 namespace {
 
 // factor -> ('(' | '[') expression (')' | ']') | number | named_value
@@ -48,7 +48,7 @@ namespace {
 }
 
 // term -> power { ('*' | '/' | '%') power }
-[[gnu::always_inline]] inline double read_term() {
+[[gnu::always_inline]] inline double term() {
   double v = read_power_after(read_factor());
   for (;;) {
     unsigned char op = current_char;
@@ -72,23 +72,20 @@ namespace {
 // "(-5)" is -5; a missing operand anywhere else is a syntax error in factor.
 double expression() {
   double v = 0.0;
-  if (current_char != '+' && current_char != '-') v = read_term();
+  if (current_char != '+' && current_char != '-') v = term();
   for (;;) {
     if (current_char == '+') {
       next_char();
-      v = v + read_term();
+      v = v + term();
     } else if (current_char == '-') {
       next_char();
-      v = v - read_term();
+      v = v - term();
     } else {
       return v;
     }
   }
 }
 
-double term() {
-  return read_term();
-}
 double power() {
   return read_power_after(read_factor());
 }

@@ -6,7 +6,6 @@
 namespace argcalc {
 
 double expression();  // a sum or difference of terms
-double term();        // a product, quotient or remainder of powers
 double power();       // a factor, an optional "!", an optional "^" power
 double factor();      // a bracketed expression, a literal or a name
 

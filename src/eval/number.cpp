@@ -62,7 +62,8 @@ bool continues_literal(unsigned char c) {
 // the double nearest 0.15, and "0.3" is 3 x 0.1 rounded once,
 // 0.30000000000000004. The exponent is a whole factor, so "1e(1+1)" is 100
 // and "2e1^2" is 20^2. Where a step is exact anyway (the first digit, and
-// whole parts below 2^53) plain arithmetic gives the same bits faster.
+// whole-part steps whose result stays below 2^53) plain arithmetic gives the
+// same bits faster.
 double number() {
   double v = 0.0;
   if (is_digit(current_char)) {

@@ -15,8 +15,8 @@ namespace {
 // Every level of nesting (a bracket, the right side of "^", a literal's
 // exponent, a function's argument) consumes at least one input byte, so the
 // stack the evaluation can need is bounded by the input's length. An
-// optimised build uses about 100 bytes of stack per byte at worst (a
-// bracket); unoptimised and sanitized builds use several times more.
+// optimised build uses 64 bytes of stack per byte at worst (a bracket);
+// unoptimised and sanitized builds use several times more.
 #if defined(__SANITIZE_ADDRESS__)  // g++
 #define ARGCALC_LARGE_FRAMES 1
 #elif defined(__has_feature)
