@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "eval/ieee_double.hpp"
+
 namespace argcalc {
 namespace {
 

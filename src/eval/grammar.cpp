@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "eval/chars.hpp"
+#include "eval/ieee_double.hpp"
 #include "input/cursor.hpp"
 #include "input/syntax_error.hpp"
 

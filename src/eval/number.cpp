@@ -2,6 +2,7 @@
 
 #include "eval/chars.hpp"
 #include "eval/grammar.hpp"
+#include "eval/ieee_double.hpp"
 #include "input/cursor.hpp"
 
 namespace argcalc {

@@ -1,22 +1,24 @@
 #include "input/evaluation_stack.hpp"
 
-#include <pthread.h>
-#include <sys/mman.h>
-#include <sys/resource.h>
-
 #include <cstddef>
 #include <cstring>
 
+#include "eval/chars.hpp"
 #include "input/entry.hpp"
+#include "input/new_stack.hpp"
+#include "output/raw_write.hpp"
 
 namespace argcalc {
 namespace {
 
-// Every level of nesting (a bracket, the right side of "^", a literal's
-// exponent, a function's argument) consumes at least one input byte, so the
-// stack the evaluation can need is bounded by the input's length. An
-// optimised build uses 64 bytes of stack per byte at worst (a bracket);
-// unoptimised and sanitized builds use several times more.
+// Every level of nesting begins with a byte that opens it: a bracket, the "^"
+// of a power, the exponent marker of a literal or a letter of a name. So the
+// stack the evaluation can need is bounded by the count of such bytes times
+// the most stack one of them can take, a figure of the compiled code. The
+// figures below, the largest of bracket, power, exponent and function-argument
+// chains, were measured on release builds (bench/stack_per_level):
+//   x86-64 64, i686 ?, armhf ?, arm64 ?, ppc64el ?, s390x ?, riscv64 ?
+// and carry a margin. Unoptimised and sanitized builds take several times more.
 #if defined(__SANITIZE_ADDRESS__)  // g++
 #define ARGCALC_LARGE_FRAMES 1
 #elif defined(__has_feature)
@@ -24,15 +26,17 @@ namespace {
 #define ARGCALC_LARGE_FRAMES 1
 #endif
 #endif
-#if defined(__OPTIMIZE__) && !defined(ARGCALC_LARGE_FRAMES)
-constexpr std::size_t kStackPerByte = 256;
+#if !defined(__OPTIMIZE__) || defined(ARGCALC_LARGE_FRAMES)
+constexpr std::size_t kStackPerLevel = 2048;
 #else
-constexpr std::size_t kStackPerByte = 2048;
+constexpr std::size_t kStackPerLevel = 256;
 #endif
 constexpr std::size_t kStackBase = 256 * 1024;  // the formatter, the libraries
 
-// Inputs this short run on the stack the process started with: any stack
-// limit a system sets is larger, and they are nearly every run.
+// Inputs this short run on the stack the process started with: any stack a
+// system gives a process is larger, and they are nearly every run. Longer ones
+// run on a stack of their own whatever the stack limit says, as an emulator
+// may give a program another stack than the limit it reports.
 constexpr std::size_t kSmallInput = 256;
 
 struct evaluation {
@@ -41,10 +45,9 @@ struct evaluation {
   int status;
 };
 
-void* evaluate(void* argument) {
+void evaluate(void* argument) {
   auto* e = static_cast<evaluation*>(argument);
   e->status = run(e->count, e->words);
-  return nullptr;
 }
 
 std::size_t input_length(int count, char* const* words) {
@@ -53,32 +56,31 @@ std::size_t input_length(int count, char* const* words) {
   return length;
 }
 
-bool main_stack_suffices(std::size_t needed) {
-  rlimit limit;
-  if (getrlimit(RLIMIT_STACK, &limit) != 0) return false;
-  // Half the limit leaves room for the environment and arguments, which the
-  // kernel places on the same stack.
-  return limit.rlim_cur == RLIM_INFINITY || needed <= limit.rlim_cur / 2;
+constexpr bool opens_level(unsigned char c) {
+  return c == '(' || c == '[' || c == '^' || c == 'E' || is_lower(c);
 }
 
-// Runs the evaluation on a thread whose stack is `size` bytes of address
-// space; only the pages the nesting reaches are ever touched. Returns false
-// if no such thread could be made.
-bool run_on_thread(evaluation* e, std::size_t size) {
-  void* stack = mmap(nullptr, size, PROT_READ | PROT_WRITE,
-                     MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK, -1, 0);
-  if (stack == MAP_FAILED) return false;
-  pthread_attr_t attributes;
-  bool ran = false;
-  if (pthread_attr_init(&attributes) == 0) {
-    pthread_t thread;
-    if (pthread_attr_setstack(&attributes, stack, size) == 0 &&
-        pthread_create(&thread, &attributes, evaluate, e) == 0) {
-      ran = pthread_join(thread, nullptr) == 0;
+std::size_t level_openers(int count, char* const* words) {
+  std::size_t openers = 0;
+  for (int i = 1; i < count; ++i) {
+    for (const char* p = words[i]; *p != '\0'; ++p) {
+      openers += opens_level(static_cast<unsigned char>(*p));
     }
-    pthread_attr_destroy(&attributes);
   }
-  return ran;
+  return openers;
+}
+
+// The stack for `levels` levels, or 0 if that is more than can be addressed.
+std::size_t stack_for(std::size_t levels) {
+  constexpr std::size_t kMost = static_cast<std::size_t>(-1);
+  if (levels > (kMost - kStackBase) / kStackPerLevel) return 0;
+  return kStackBase + levels * kStackPerLevel;
+}
+
+int not_enough_memory() {
+  static const char message[] = "argcalc: not enough memory to evaluate this expression\n";
+  write_all(kStandardError, message, sizeof message - 1);
+  return 1;
 }
 
 }  // namespace
@@ -87,8 +89,17 @@ int run_with_stack(int count, char* const* words) {
   evaluation e{count, words, 0};
   std::size_t length = input_length(count, words);
   if (length > kSmallInput) {
-    std::size_t needed = kStackBase + length * kStackPerByte;
-    if (!main_stack_suffices(needed) && run_on_thread(&e, needed)) return e.status;
+    // The length bounds the nesting without a look at the bytes: reserving
+    // for it costs only address space. Where even that is limited, count the
+    // bytes that can open a level and reserve for those alone.
+    std::size_t size = stack_for(length);
+    if (size != 0 && run_on_new_stack(size, evaluate, &e)) return e.status;
+    std::size_t levels = level_openers(count, words);
+    if (levels > kSmallInput) {
+      size = stack_for(levels);
+      if (size != 0 && run_on_new_stack(size, evaluate, &e)) return e.status;
+      return not_enough_memory();
+    }
   }
   evaluate(&e);
   return e.status;

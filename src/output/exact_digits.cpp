@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "eval/ieee_double.hpp"
+
 namespace argcalc {
 namespace {
 
@@ -30,11 +32,14 @@ void set_shifted(big_number* n, std::uint64_t m, int shift, int limbs) {
   n->used = limbs;
   int whole_limbs = shift / 32;
   int bits = shift % 32;
-  // m < 2^53, so m << bits (bits < 32) spans at most three limbs.
-  unsigned __int128 wide = static_cast<unsigned __int128>(m) << bits;
-  for (int i = 0; i < 3 && whole_limbs + i < limbs; ++i) {
-    n->limb[whole_limbs + i] = static_cast<std::uint32_t>(wide >> (32 * i));
-  }
+  // m < 2^53 and bits < 32, so m << bits is below 2^85: three limbs. The low
+  // 32 bits of m shift into a 64-bit value, and the high 21 bits with what
+  // carries out of it into another, so no type wider than 64 bits is needed.
+  std::uint64_t low = (m & 0xFFFFFFFFu) << bits;           // below 2^63
+  std::uint64_t high = ((m >> 32) << bits) + (low >> 32);  // below 2^53
+  const std::uint32_t parts[3] = {static_cast<std::uint32_t>(low), static_cast<std::uint32_t>(high),
+                                  static_cast<std::uint32_t>(high >> 32)};
+  for (int i = 0; i < 3 && whole_limbs + i < limbs; ++i) n->limb[whole_limbs + i] = parts[i];
 }
 
 // n = n / divisor; returns the remainder.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "eval/ieee_double.hpp"
 #include "output/exact_digits.hpp"
 #include "output/stdout_buffer.hpp"
 

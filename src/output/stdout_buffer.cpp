@@ -1,10 +1,9 @@
 #include "output/stdout_buffer.hpp"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
+
+#include "output/raw_write.hpp"
 
 namespace argcalc {
 namespace {
@@ -15,23 +14,10 @@ char buffer[kBufferSize];
 std::size_t buffered;
 int write_errno;  // errno of the first failed write; 0 while all went well
 
-void write_all(int fd, const char* data, std::size_t length, int* failure) {
-  while (length > 0) {
-    ssize_t n = write(fd, data, length);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      *failure = errno;
-      return;
-    }
-    data += n;
-    length -= static_cast<std::size_t>(n);
-  }
-}
-
 void drain() {
   // After a failure nothing more is written: the output is already incomplete,
   // and one report of it is enough.
-  if (write_errno == 0) write_all(STDOUT_FILENO, buffer, buffered, &write_errno);
+  if (write_errno == 0) write_errno = write_all(kStandardOutput, buffer, buffered);
   buffered = 0;
 }
 
@@ -72,10 +58,10 @@ int finish_output(int status) {
   if (write_errno == 0) return status;
   static const char prefix[] = "argcalc: write error: ";
   const char* reason = std::strerror(write_errno);
-  int ignored = 0;  // nothing is left to tell if standard error fails too
-  write_all(STDERR_FILENO, prefix, sizeof prefix - 1, &ignored);
-  write_all(STDERR_FILENO, reason, std::strlen(reason), &ignored);
-  write_all(STDERR_FILENO, "\n", 1, &ignored);
+  // Nothing is left to tell if standard error fails too.
+  write_all(kStandardError, prefix, sizeof prefix - 1);
+  write_all(kStandardError, reason, std::strlen(reason));
+  write_all(kStandardError, "\n", 1);
   return 1;
 }
 

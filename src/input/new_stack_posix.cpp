@@ -1,0 +1,75 @@
+#include <pthread.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstddef>
+
+#include "input/new_stack.hpp"
+
+namespace argcalc {
+namespace {
+
+// Where the system has them: no swap or commit charge is taken for pages that
+// are never touched, and the mapping is marked as a stack.
+#ifdef MAP_NORESERVE
+constexpr int kNoReserve = MAP_NORESERVE;
+#else
+constexpr int kNoReserve = 0;
+#endif
+#ifdef MAP_STACK
+constexpr int kStackMapping = MAP_STACK;
+#else
+constexpr int kStackMapping = 0;
+#endif
+
+struct job {
+  void (*task)(void*);
+  void* argument;
+};
+
+void* start(void* j) {
+  auto* work = static_cast<job*>(j);
+  work->task(work->argument);
+  return nullptr;
+}
+
+// Runs the job on a thread over stack[0, size). False if none could be made.
+bool run_thread(job* work, void* stack, std::size_t size) {
+  pthread_attr_t attributes;
+  if (pthread_attr_init(&attributes) != 0) return false;
+  bool ran = false;
+  pthread_t thread;
+  if (pthread_attr_setstack(&attributes, stack, size) == 0 &&
+      pthread_create(&thread, &attributes, start, work) == 0) {
+    // Once created the task runs, so it is never run a second time: the join
+    // of this joinable thread cannot fail, and its result is not needed.
+    pthread_join(thread, nullptr);
+    ran = true;
+  }
+  pthread_attr_destroy(&attributes);
+  return ran;
+}
+
+}  // namespace
+
+bool run_on_new_stack(std::size_t size, void (*task)(void*), void* argument) {
+  long page_size = sysconf(_SC_PAGESIZE);
+  std::size_t guard = page_size > 0 ? static_cast<std::size_t>(page_size) : 65536;
+  size = (size + guard - 1) / guard * guard;
+  if (size == 0 || size > static_cast<std::size_t>(-1) - guard) return false;
+
+  // Every stack on the supported processors grows down, so the guard is the
+  // lowest page. A stack given to a thread gets no guard from the C library.
+  void* mapping = mmap(nullptr, guard + size, PROT_READ | PROT_WRITE,
+                       MAP_PRIVATE | MAP_ANONYMOUS | kNoReserve | kStackMapping, -1, 0);
+  if (mapping == MAP_FAILED) return false;
+  bool ran = false;
+  if (mprotect(mapping, guard, PROT_NONE) == 0) {
+    job work{task, argument};
+    ran = run_thread(&work, static_cast<char*>(mapping) + guard, size);
+  }
+  munmap(mapping, guard + size);
+  return ran;
+}
+
+}  // namespace argcalc
