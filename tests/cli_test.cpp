@@ -51,6 +51,11 @@ const CliCase kReport[] = {
      1},
     {"UnclosedAcrossWords", {"(1", "+2 "}, syntax_report("(1+2 ", 5), 1},
     {"ExtraClosingBracket", {"(2))"}, syntax_report("(2))", 3), 1},
+    // Only ")" and "]" close a bracket; the byte in their place is reported.
+    {"BracketClosedByLetter", {"(2x"}, syntax_report("(2x", 2), 1},
+    {"SquareBracketClosedByLetter", {"[3a"}, syntax_report("[3a", 2), 1},
+    {"BracketClosedByBrace", {"(1{"}, syntax_report("(1{", 2), 1},
+    {"BracketClosedByBackslash", {"[1\\"}, syntax_report("[1\\", 2), 1},
     {"NoArguments", {}, "\n^--- syntax error\n", 1},
     {"EmptyWord", {""}, "\n^--- syntax error\n", 1},
     {"SpacesOnly", {"   "}, "   \n   ^--- syntax error\n", 1},
@@ -178,16 +183,5 @@ const CliCase kMissingOperand[] = {
     {"ExponentMarkerThenOperator", {"1e+*2"}, syntax_report("1e+*2", 3), 1},
 };
 INSTANTIATE_TEST_SUITE_P(MissingOperand, Cli, testing::ValuesIn(kMissingOperand), cli_case_name);
-
-// ---- Writing the output ----
-TEST(Output, FailedWriteIsReportedAndFails) {
-  for (const std::vector<std::string>& words :
-       {std::vector<std::string>{"1+1"}, std::vector<std::string>{"(1"},
-        std::vector<std::string>{"foo"}}) {
-    RunResult run = run_argcalc_to(words, "/dev/full");
-    EXPECT_EQ(run.status, 1) << words[0];
-    EXPECT_EQ(run.err, "argcalc: write error: No space left on device\n") << words[0];
-  }
-}
 
 }  // namespace

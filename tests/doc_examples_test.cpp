@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "argcalc_under_test.hpp"
 #include "run_argcalc.hpp"
 
 void PrintTo(CommandKind kind, std::ostream* os) {
@@ -34,8 +35,7 @@ std::string read_source(const std::string& relative) {
 // Runs a command line with sh, the built argcalc first on PATH, and returns
 // what it wrote to stdout and stderr together, in order.
 std::string run_in_shell(const std::string& command) {
-  std::string dir = ARGCALC_PATH;
-  dir.erase(dir.rfind('/'));
+  std::string dir = kShellPathDir;
   std::string script = "PATH='" + dir + "':\"$PATH\"; export PATH\n{ " + command + "\n} 2>&1";
   FILE* pipe = popen(script.c_str(), "r");
   if (pipe == nullptr) throw std::runtime_error("popen failed");

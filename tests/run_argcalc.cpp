@@ -3,16 +3,30 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
+#include "argcalc_under_test.hpp"
+
 namespace {
 
-void read_both(int out_fd, int err_fd, std::string* out, std::string* err) {
+// A slow reader takes this much at a time and pauses between reads.
+constexpr size_t kSlowReadBytes = 1000;
+constexpr long kSlowPauseNanoseconds = 200000;
+
+void pause_briefly() {
+  timespec pause{0, kSlowPauseNanoseconds};
+  nanosleep(&pause, nullptr);
+}
+
+void read_both(int out_fd, int err_fd, bool slow, std::string* out, std::string* err) {
   pollfd fds[2] = {{out_fd, POLLIN, 0}, {err_fd, POLLIN, 0}};
   std::string* sinks[2] = {out, err};
   int open_count = 2;
@@ -24,9 +38,11 @@ void read_both(int out_fd, int err_fd, std::string* out, std::string* err) {
     }
     for (int i = 0; i < 2; ++i) {
       if (fds[i].fd < 0 || fds[i].revents == 0) continue;
-      ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
+      size_t want = slow && i == 0 ? kSlowReadBytes : sizeof buffer;
+      ssize_t n = read(fds[i].fd, buffer, want);
       if (n > 0) {
         sinks[i]->append(buffer, static_cast<size_t>(n));
+        if (slow && i == 0) pause_briefly();
       } else if (n == 0 || errno != EINTR) {
         close(fds[i].fd);
         fds[i].fd = -1;
@@ -36,47 +52,69 @@ void read_both(int out_fd, int err_fd, std::string* out, std::string* err) {
   }
 }
 
+void set_limit(int resource, const std::optional<rlim_t>& value) {
+  if (!value) return;
+  rlimit limit{*value, *value};
+  if (setrlimit(resource, &limit) != 0) _exit(125);
+}
+
 // Runs `tool` (a program and its options, or nothing) with the argcalc
-// executable and `words` after it.
+// executable and `words` after it; through the emulator, if the executable
+// needs one.
 RunResult run_child(const std::vector<std::string>& tool, const std::vector<std::string>& words,
-                    const char* stdout_path, const rlim_t* stack_limit) {
+                    const RunOptions& options) {
   std::vector<char*> argv;
   for (const std::string& w : tool) argv.push_back(const_cast<char*>(w.c_str()));
-  argv.push_back(const_cast<char*>(tool.empty() ? "argcalc" : ARGCALC_PATH));
+  for (const char* const* e = kEmulator; *e != nullptr; ++e) argv.push_back(const_cast<char*>(*e));
+  bool direct = argv.empty();
+  argv.push_back(const_cast<char*>(direct ? "argcalc" : kArgcalcPath));
   for (const std::string& w : words) argv.push_back(const_cast<char*>(w.c_str()));
   argv.push_back(nullptr);
-  const char* program = tool.empty() ? ARGCALC_PATH : argv[0];
+  const char* program = direct ? kArgcalcPath : argv[0];
 
   int out_pipe[2], err_pipe[2];
   if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0) throw std::runtime_error("pipe failed");
+  if (options.slow_nonblocking_pipe) {
+    if (fcntl(out_pipe[1], F_SETPIPE_SZ, 4096) < 0 ||
+        fcntl(out_pipe[1], F_SETFL, fcntl(out_pipe[1], F_GETFL) | O_NONBLOCK) < 0)
+      throw std::runtime_error("cannot make a small non-blocking pipe");
+  }
+  if (options.closed_pipe_sigpipe_ignored) {
+    // Gone before the program starts: no write of it can succeed.
+    close(out_pipe[0]);
+    out_pipe[0] = -1;
+  }
   pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork failed");
   if (pid == 0) {
-    if (stack_limit != nullptr) {
-      rlimit limit{*stack_limit, *stack_limit};
-      if (setrlimit(RLIMIT_STACK, &limit) != 0) _exit(125);
+    set_limit(RLIMIT_STACK, options.stack_limit);
+    set_limit(RLIMIT_AS, options.address_space_limit);
+    if (options.closed_pipe_sigpipe_ignored) signal(SIGPIPE, SIG_IGN);
+    for (const char* const* e = kEmulatorEnvironment; *e != nullptr; ++e) {
+      putenv(const_cast<char*>(*e));
     }
-    if (stdout_path != nullptr) {
-      int fd = open(stdout_path, O_WRONLY);
+    if (options.stdout_path != nullptr) {
+      int fd = open(options.stdout_path, O_WRONLY);
       if (fd < 0) _exit(126);
       dup2(fd, STDOUT_FILENO);
     } else {
       dup2(out_pipe[1], STDOUT_FILENO);
     }
     dup2(err_pipe[1], STDERR_FILENO);
-    close(out_pipe[0]);
+    if (out_pipe[0] >= 0) close(out_pipe[0]);
     close(out_pipe[1]);
     close(err_pipe[0]);
     close(err_pipe[1]);
-    execv(program, argv.data());
+    execvp(program, argv.data());
     const char* reason = strerror(errno);
     if (write(STDERR_FILENO, reason, strlen(reason)) < 0) _exit(127);
     _exit(127);
   }
   close(out_pipe[1]);
   close(err_pipe[1]);
+  if (options.closed_pipe_sigpipe_ignored) out_pipe[0] = open("/dev/null", O_RDONLY);
   RunResult run;
-  read_both(out_pipe[0], err_pipe[0], &run.out, &run.err);
+  read_both(out_pipe[0], err_pipe[0], options.slow_nonblocking_pipe, &run.out, &run.err);
   int wstatus = 0;
   while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
   }
@@ -87,20 +125,32 @@ RunResult run_child(const std::vector<std::string>& tool, const std::vector<std:
 }  // namespace
 
 RunResult run_argcalc(const std::vector<std::string>& words) {
-  return run_child({}, words, nullptr, nullptr);
+  return run_child({}, words, RunOptions{});
+}
+
+RunResult run_argcalc_with(const std::vector<std::string>& words, const RunOptions& options) {
+  return run_child({}, words, options);
 }
 
 RunResult run_argcalc_to(const std::vector<std::string>& words, const char* stdout_path) {
-  return run_child({}, words, stdout_path, nullptr);
+  RunOptions options;
+  options.stdout_path = stdout_path;
+  return run_child({}, words, options);
 }
 
 RunResult run_argcalc_with_stack(const std::vector<std::string>& words, rlim_t stack_limit) {
-  return run_child({}, words, nullptr, &stack_limit);
+  RunOptions options;
+  options.stack_limit = stack_limit;
+  return run_child({}, words, options);
 }
 
 RunResult run_argcalc_under(const std::vector<std::string>& tool,
                             const std::vector<std::string>& words) {
-  return run_child(tool, words, nullptr, nullptr);
+  return run_child(tool, words, RunOptions{});
+}
+
+bool runs_emulated() {
+  return kEmulator[0] != nullptr;
 }
 
 void PrintTo(const CliCase& c, std::ostream* os) {

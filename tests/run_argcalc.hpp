@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -18,12 +19,32 @@ struct RunResult {
 
 RunResult run_argcalc(const std::vector<std::string>& words);
 
+// How the program is started, beyond its words.
+struct RunOptions {
+  // Standard output goes to this file, e.g. "/dev/full", instead of a pipe.
+  const char* stdout_path = nullptr;
+  // The stack limit (the kernel allows arguments of up to a quarter of it, at
+  // most 6 MiB) and the address-space limit, set before the program starts.
+  std::optional<rlim_t> stack_limit;
+  std::optional<rlim_t> address_space_limit;
+  // Standard output is a pipe of one page, non-blocking on the program's
+  // side, read a little at a time with pauses: a slow reader.
+  bool slow_nonblocking_pipe = false;
+  // Standard output is a pipe whose reader has gone, and SIGPIPE is ignored,
+  // so that every write fails with EPIPE.
+  bool closed_pipe_sigpipe_ignored = false;
+};
+RunResult run_argcalc_with(const std::vector<std::string>& words, const RunOptions& options);
+
 // The same with a custom standard output, e.g. "/dev/full".
 RunResult run_argcalc_to(const std::vector<std::string>& words, const char* stdout_path);
 
-// The same with the stack limit set before the program starts (the kernel
-// allows arguments of up to a quarter of it, at most 6 MiB).
+// The same with the stack limit set before the program starts.
 RunResult run_argcalc_with_stack(const std::vector<std::string>& words, rlim_t stack_limit);
+
+// True when the program runs through an emulator: a resource limit set before
+// it starts then applies to the emulator, not to the program.
+bool runs_emulated();
 
 // The same under a tool that runs a program given after its options, e.g.
 // {"/usr/bin/valgrind", "-q"}.

@@ -1,0 +1,67 @@
+# The end-to-end tables: host programs that run the argcalc executable with
+# exact argument vectors. Set before including this:
+#   ARGCALC_UNDER_TEST      the executable (a generator expression will do)
+#   ARGCALC_EMULATOR        what runs it, a list; empty for a native build
+#   ARGCALC_EMULATOR_ENV    "NAME=value" entries the emulator needs, a list
+#   ARGCALC_SOURCE_DIR      the project's sources, for the documentation
+
+set(words "")
+set(shell_dir "")
+if(ARGCALC_EMULATOR)
+  foreach(word IN LISTS ARGCALC_EMULATOR)
+    string(APPEND words "\"${word}\", ")
+  endforeach()
+  # sh runs "argcalc" from PATH in the documentation checks: a script in a
+  # folder of its own starts the executable through the emulator.
+  set(shell_dir ${CMAKE_CURRENT_BINARY_DIR}/shell)
+  list(JOIN ARGCALC_EMULATOR "' '" quoted)
+  set(env_prefix "")
+  foreach(entry IN LISTS ARGCALC_EMULATOR_ENV)
+    string(APPEND env_prefix "'${entry}' ")
+  endforeach()
+  file(GENERATE OUTPUT ${shell_dir}/argcalc
+       CONTENT "#!/bin/sh\nexec env ${env_prefix}'${quoted}' '${ARGCALC_UNDER_TEST}' \"$@\"\n"
+       FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                        WORLD_READ WORLD_EXECUTE)
+endif()
+set(env_words "")
+foreach(entry IN LISTS ARGCALC_EMULATOR_ENV)
+  string(APPEND env_words "\"${entry}\", ")
+endforeach()
+set(ARGCALC_EMULATOR_WORDS "${words}")
+set(ARGCALC_EMULATOR_ENV_WORDS "${env_words}")
+if(NOT shell_dir AND TARGET argcalc)
+  set(shell_dir "$<TARGET_FILE_DIR:argcalc>")
+elseif(NOT shell_dir)
+  get_filename_component(shell_dir "${ARGCALC_UNDER_TEST}" DIRECTORY)
+endif()
+set(ARGCALC_SHELL_DIR "${shell_dir}")
+configure_file(${CMAKE_CURRENT_LIST_DIR}/argcalc_under_test.hpp.in
+               ${CMAKE_CURRENT_BINARY_DIR}/argcalc_under_test.hpp.in @ONLY)
+file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/generated/argcalc_under_test.hpp
+     INPUT ${CMAKE_CURRENT_BINARY_DIR}/argcalc_under_test.hpp.in)
+
+set(here ${CMAKE_CURRENT_LIST_DIR})
+add_library(run_argcalc STATIC ${here}/run_argcalc.cpp)
+target_include_directories(run_argcalc PUBLIC ${here} ${CMAKE_CURRENT_BINARY_DIR}/generated)
+target_link_libraries(run_argcalc PUBLIC GTest::gtest_main)
+if(TARGET argcalc)
+  add_dependencies(run_argcalc argcalc)
+endif()
+
+add_executable(cli_tests
+  ${here}/cli_test.cpp
+  ${here}/names_test.cpp
+  ${here}/deep_nesting_test.cpp
+  ${here}/bytes_test.cpp
+  ${here}/long_input_test.cpp
+  ${here}/limits_test.cpp
+)
+target_link_libraries(cli_tests PRIVATE run_argcalc)
+gtest_discover_tests(cli_tests NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60)
+
+# The examples of the README and the manual page, run for real.
+add_executable(doc_tests ${here}/doc_examples.cpp ${here}/doc_examples_test.cpp)
+target_link_libraries(doc_tests PRIVATE run_argcalc)
+target_compile_definitions(doc_tests PRIVATE ARGCALC_SOURCE_DIR="${ARGCALC_SOURCE_DIR}")
+gtest_discover_tests(doc_tests NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60)
