@@ -66,13 +66,29 @@ INSTANTIATE_TEST_SUITE_P(Input, DeepNesting, testing::ValuesIn(kDefaultStack),
                            return info.param.name;
                          });
 
-TEST(DeepNesting, UnclosedReportsWholeEcho) {
-  std::string text = repeat("(", 500000);
+// With nothing to close them, these are the inputs that need the most stack
+// for their length: nearly every byte opens a level, and none closes one.
+const DeepCase kUnclosed[] = {
+    {"Brackets", repeat("(", 500000), ""},
+    {"FunctionArguments", repeat("a(", 250000) + "1", ""},
+    {"BracketedExponents", repeat("1e(", 200000) + "0", ""},
+    {"BracketedPowers", repeat("2^(", 200000) + "1", ""},
+};
+
+class DeepUnclosed : public testing::TestWithParam<DeepCase> {};
+
+TEST_P(DeepUnclosed, ReportsWholeEchoWithCaretPastEnd) {
+  const std::string& text = GetParam().text;
   RunResult run = run_argcalc(as_words(text));
   EXPECT_EQ(run.status, 1);
-  // The caret stands one past the end, in the long form.
-  EXPECT_EQ(run.out, text + "\n" + std::string(500000 - 16, ' ') + "syntax error ---^\n");
+  EXPECT_EQ(run.err, "");
+  EXPECT_TRUE(run.out == syntax_report(text, text.size())) << run.out.substr(0, 200);
 }
+
+INSTANTIATE_TEST_SUITE_P(Input, DeepUnclosed, testing::ValuesIn(kUnclosed),
+                         [](const testing::TestParamInfo<DeepCase>& info) {
+                           return info.param.name;
+                         });
 
 TEST(DeepNesting, StrayCharacterDeepInsideIsReportedAtItsColumn) {
   std::string text = repeat("(", 400000) + "1$" + repeat(")", 400000);

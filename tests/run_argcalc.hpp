@@ -42,6 +42,10 @@ RunResult run_argcalc_to(const std::vector<std::string>& words, const char* stdo
 // The same with the stack limit set before the program starts.
 RunResult run_argcalc_with_stack(const std::vector<std::string>& words, rlim_t stack_limit);
 
+// The result line that the target's C math library gives for one call, such
+// as ("sinh", "710"), or ("pow10", "23") for 10 to that power.
+std::string math_reference(const std::string& function, const std::string& argument);
+
 // True when the program runs through an emulator: a resource limit set before
 // it starts then applies to the emulator, not to the program.
 bool runs_emulated();

@@ -14,11 +14,14 @@ namespace {
 // Every level of nesting begins with a byte that opens it: a bracket, the "^"
 // of a power, the exponent marker of a literal or a letter of a name. So the
 // stack the evaluation can need is bounded by the count of such bytes times
-// the most stack one of them can take, a figure of the compiled code. The
-// figures below, the largest of bracket, power, exponent and function-argument
-// chains, were measured on release builds (bench/stack_per_level):
-//   x86-64 64, i686 ?, armhf ?, arm64 ?, ppc64el ?, s390x ?, riscv64 ?
-// and carry a margin. Unoptimised and sanitized builds take several times more.
+// the most stack one of them can take, a figure of the compiled code. Measured
+// on release builds with bench/stack_per_level, the largest over brackets,
+// powers, exponents and function arguments, in bytes per opening byte:
+//   x86-64 80, i686 79, armhf 59, arm64 112, ppc64el 127, s390x 275,
+//   riscv64 128 (g++ 12, -O2, link-time optimised).
+// The allowances below carry a margin of a third or more over those, for
+// other compiler versions; elsewhere, and in unoptimised and sanitized
+// builds, which take several times more, a generous one applies.
 #if defined(__SANITIZE_ADDRESS__)  // g++
 #define ARGCALC_LARGE_FRAMES 1
 #elif defined(__has_feature)
@@ -28,8 +31,14 @@ namespace {
 #endif
 #if !defined(__OPTIMIZE__) || defined(ARGCALC_LARGE_FRAMES)
 constexpr std::size_t kStackPerLevel = 2048;
+#elif defined(__x86_64__) || defined(__i386__) || defined(__arm__)
+constexpr std::size_t kStackPerLevel = 128;
+#elif defined(__aarch64__) || defined(__powerpc64__) || defined(__riscv)
+constexpr std::size_t kStackPerLevel = 192;
+#elif defined(__s390x__)
+constexpr std::size_t kStackPerLevel = 384;
 #else
-constexpr std::size_t kStackPerLevel = 256;
+constexpr std::size_t kStackPerLevel = 512;
 #endif
 constexpr std::size_t kStackBase = 256 * 1024;  // the formatter, the libraries
 
