@@ -132,4 +132,22 @@ TEST(DeepNesting, EvaluatesWithSmallStack) {
   EXPECT_EQ(run.out, "1\n");
 }
 
+// Even a limit far below any default must not end a short input by a signal:
+// the 256 bytes a run takes on the process's own stack can nest 128 levels.
+TEST(DeepNesting, ShortInputsWithTinyStackLimit) {
+  const std::string brackets = repeat("(", 127) + "1" + repeat(")", 127);
+  const std::string arguments = repeat("a(", 127) + "1";
+  for (rlim_t limit : {rlim_t{16} << 10, rlim_t{64} << 10, rlim_t{256} << 10}) {
+    SCOPED_TRACE(std::to_string(limit >> 10) + " KiB");
+    RunResult run = run_argcalc_with_stack({brackets}, limit);
+    EXPECT_EQ(run.out, "1\n");
+    EXPECT_EQ(run.status, 0);
+    run = run_argcalc_with_stack({arguments}, limit);
+    EXPECT_EQ(run.out, syntax_report(arguments, arguments.size()));
+    EXPECT_EQ(run.status, 1);
+    run = run_argcalc_with_stack({"2*(3+4)"}, limit);
+    EXPECT_EQ(run.out, "14\n");
+  }
+}
+
 }  // namespace

@@ -61,8 +61,9 @@ void set_limit(int resource, const std::optional<rlim_t>& value) {
 // Runs `tool` (a program and its options, or nothing) with the executable
 // `path` of the target and `words` after it; through the emulator, if the
 // target needs one.
-RunResult run_child(const std::vector<std::string>& tool, const char* path,
-                    const std::vector<std::string>& words, const RunOptions& options) {
+RunResult run_child(const char* path, const std::vector<std::string>& words,
+                    const RunOptions& options) {
+  const std::vector<std::string>& tool = options.tool;
   std::vector<char*> argv;
   for (const std::string& w : tool) argv.push_back(const_cast<char*>(w.c_str()));
   for (const char* const* e = kEmulator; *e != nullptr; ++e) argv.push_back(const_cast<char*>(*e));
@@ -125,32 +126,34 @@ RunResult run_child(const std::vector<std::string>& tool, const char* path,
 }  // namespace
 
 RunResult run_argcalc(const std::vector<std::string>& words) {
-  return run_child({}, kArgcalcPath, words, RunOptions{});
+  return run_child(kArgcalcPath, words, RunOptions{});
 }
 
 RunResult run_argcalc_with(const std::vector<std::string>& words, const RunOptions& options) {
-  return run_child({}, kArgcalcPath, words, options);
+  return run_child(kArgcalcPath, words, options);
 }
 
 RunResult run_argcalc_to(const std::vector<std::string>& words, const char* stdout_path) {
   RunOptions options;
   options.stdout_path = stdout_path;
-  return run_child({}, kArgcalcPath, words, options);
+  return run_child(kArgcalcPath, words, options);
 }
 
 RunResult run_argcalc_with_stack(const std::vector<std::string>& words, rlim_t stack_limit) {
   RunOptions options;
   options.stack_limit = stack_limit;
-  return run_child({}, kArgcalcPath, words, options);
+  return run_child(kArgcalcPath, words, options);
 }
 
 RunResult run_argcalc_under(const std::vector<std::string>& tool,
                             const std::vector<std::string>& words) {
-  return run_child(tool, kArgcalcPath, words, RunOptions{});
+  RunOptions options;
+  options.tool = tool;
+  return run_child(kArgcalcPath, words, options);
 }
 
 std::string math_reference(const std::string& function, const std::string& argument) {
-  RunResult run = run_child({}, kMathReferencePath, {function, argument}, RunOptions{});
+  RunResult run = run_child(kMathReferencePath, {function, argument}, RunOptions{});
   if (run.status != 0 || run.out.empty()) throw std::runtime_error("math_reference failed");
   return run.out;
 }

@@ -21,6 +21,8 @@ RunResult run_argcalc(const std::vector<std::string>& words);
 
 // How the program is started, beyond its words.
 struct RunOptions {
+  // A program and its options that run the executable, e.g. {"strace", "-f"}.
+  std::vector<std::string> tool;
   // Standard output goes to this file, e.g. "/dev/full", instead of a pipe.
   const char* stdout_path = nullptr;
   // The stack limit (the kernel allows arguments of up to a quarter of it, at

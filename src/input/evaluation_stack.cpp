@@ -1,5 +1,7 @@
 #include "input/evaluation_stack.hpp"
 
+#include <sys/resource.h>
+
 #include <cstddef>
 #include <cstring>
 
@@ -42,10 +44,10 @@ constexpr std::size_t kStackPerLevel = 512;
 #endif
 constexpr std::size_t kStackBase = 256 * 1024;  // the formatter, the libraries
 
-// Inputs this short run on the stack the process started with: any stack a
-// system gives a process is larger, and they are nearly every run. Longer ones
-// run on a stack of their own whatever the stack limit says, as an emulator
-// may give a program another stack than the limit it reports.
+// Inputs this short run on the stack the process started with, unless its
+// limit is lower than they can need: they are nearly every run. Longer ones
+// run on a stack of their own whatever the limit says, as an emulator may
+// give a program another stack than the limit it reports.
 constexpr std::size_t kSmallInput = 256;
 
 struct evaluation {
@@ -86,6 +88,15 @@ std::size_t stack_for(std::size_t levels) {
   return kStackBase + levels * kStackPerLevel;
 }
 
+// Whether the stack the process started with can grow to `size` bytes. Half
+// the limit leaves room for the environment and the arguments, which the
+// kernel places on the same stack.
+bool main_stack_holds(std::size_t size) {
+  rlimit limit;
+  if (getrlimit(RLIMIT_STACK, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return true;
+  return size != 0 && limit.rlim_cur / 2 >= size;
+}
+
 int not_enough_memory() {
   static const char message[] = "argcalc: not enough memory to evaluate this expression\n";
   write_all(kStandardError, message, sizeof message - 1);
@@ -97,21 +108,23 @@ int not_enough_memory() {
 int run_with_stack(int count, char* const* words) {
   evaluation e{count, words, 0};
   std::size_t length = input_length(count, words);
-  if (length > kSmallInput) {
-    // The length bounds the nesting without a look at the bytes: reserving
-    // for it costs only address space. Where even that is limited, count the
-    // bytes that can open a level and reserve for those alone.
-    std::size_t size = stack_for(length);
-    if (size != 0 && run_on_new_stack(size, evaluate, &e)) return e.status;
-    std::size_t levels = level_openers(count, words);
-    if (levels > kSmallInput) {
-      size = stack_for(levels);
-      if (size != 0 && run_on_new_stack(size, evaluate, &e)) return e.status;
-      return not_enough_memory();
-    }
+  if (length <= kSmallInput && main_stack_holds(stack_for(length))) {
+    evaluate(&e);
+    return e.status;
   }
-  evaluate(&e);
-  return e.status;
+  // The length bounds the nesting without a look at the bytes: reserving for
+  // it costs only address space. Where even that is limited, count the bytes
+  // that can open a level and reserve for those alone.
+  std::size_t size = stack_for(length);
+  if (size != 0 && run_on_new_stack(size, evaluate, &e)) return e.status;
+  std::size_t levels = level_openers(count, words);
+  if (levels <= kSmallInput && main_stack_holds(stack_for(levels))) {
+    evaluate(&e);
+    return e.status;
+  }
+  size = stack_for(levels);
+  if (size != 0 && run_on_new_stack(size, evaluate, &e)) return e.status;
+  return not_enough_memory();
 }
 
 }  // namespace argcalc
