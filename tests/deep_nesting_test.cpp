@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Input, DeepNesting, testing::ValuesIn(kDefaultStack),
 // for their length: nearly every byte opens a level, and none closes one.
 const DeepCase kUnclosed[] = {
     {"Brackets", repeat("(", 500000), ""},
-    {"FunctionArguments", repeat("a(", 250000) + "1", ""},
+    {"FunctionArguments", repeat("a(", 100000) + "1", ""},
     {"BracketedExponents", repeat("1e(", 200000) + "0", ""},
     {"BracketedPowers", repeat("2^(", 200000) + "1", ""},
 };

@@ -33,9 +33,11 @@ RunResult run_with_address_space(const std::vector<std::string>& words, rlim_t l
 }
 
 // An address-space limit applies to what runs the program, so under an
-// emulator it limits the emulator instead.
-#define SKIP_IF_EMULATED() \
-  if (runs_emulated()) GTEST_SKIP() << "the limit would apply to the emulator"
+// emulator it limits the emulator instead; and AddressSanitizer's shadow
+// memory alone is more than any such limit.
+#define SKIP_UNLESS_LIMITABLE()                                                 \
+  if (runs_emulated()) GTEST_SKIP() << "the limit would apply to the emulator"; \
+  if (kSanitizedExecutable) GTEST_SKIP() << "a sanitized program needs terabytes of address space"
 
 struct LimitCase {
   const char* name;
@@ -53,7 +55,7 @@ void PrintTo(const LimitCase& c, std::ostream* os) {
 class AddressSpace : public testing::TestWithParam<LimitCase> {};
 
 TEST_P(AddressSpace, EvaluatesOrSaysSo) {
-  SKIP_IF_EMULATED();
+  SKIP_UNLESS_LIMITABLE();
   const LimitCase& c = GetParam();
   RunResult run = run_with_address_space(c.words, c.limit);
   EXPECT_EQ(run.out, c.out);
@@ -80,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Limit, AddressSpace, testing::ValuesIn(kAddressSpace),
 // At every limit the run ends with the value or with the one line, never by a
 // signal.
 TEST(AddressSpace, NoLimitEndsItBySignal) {
-  SKIP_IF_EMULATED();
+  SKIP_UNLESS_LIMITABLE();
   for (size_t levels : {400000, 900000}) {
     std::vector<std::string> words = brackets(levels);
     for (rlim_t mib : {8, 12, 16, 24, 32, 48, 64, 96, 128, 160, 200, 256, 320, 400}) {
