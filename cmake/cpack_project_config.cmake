@@ -1,8 +1,8 @@
 # Read by cpack before each generator runs.
 
 if(NOT CPACK_ARGCALC_PACKAGE)
-  message(FATAL_ERROR "The packages are built from the package preset: "
-                      "cmake --workflow --preset package")
+  message(FATAL_ERROR "Packages come from the package preset only "
+                      "(cmake --workflow --preset package): this build is not made for one")
 endif()
 
 # The time of every file in the packages: the last commit's, unless the

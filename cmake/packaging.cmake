@@ -26,12 +26,13 @@ set(CPACK_RPM_PACKAGE_RELEASE 1)
 if(ARGCALC_PACKAGE)
   # Only for what is packaged: a debugger run on the other builds still finds
   # the sources by their full paths. The build folder lies inside the source
-  # folder, so its map comes last, which makes g++ try it first.
-  foreach(target IN ITEMS argcalc_core argcalc)
-    target_compile_options(${target} PRIVATE
-      -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=
-      -ffile-prefix-map=${PROJECT_BINARY_DIR}/=)
-  endforeach()
+  # folder, so its map comes last, which makes g++ try it first. The link
+  # takes them too: with link-time optimisation the code, and any debug
+  # information (a distribution adds -g), is made there.
+  set(path_maps -ffile-prefix-map=${PROJECT_SOURCE_DIR}/= -ffile-prefix-map=${PROJECT_BINARY_DIR}/=)
+  target_compile_options(argcalc_core PRIVATE ${path_maps})
+  target_compile_options(argcalc PRIVATE ${path_maps})
+  target_link_options(argcalc PRIVATE ${path_maps})
   # --as-needed keeps libm only because a function of it is called; the C++
   # run-time parts the program uses (few, if any) are linked in, so that the
   # package does not depend on a given libstdc++ or libgcc_s.
