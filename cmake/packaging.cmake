@@ -90,13 +90,13 @@ fixed-point decimal: never in exponent form, whole numbers with all
 their digits, fractions to 15 significant digits. A malformed
 expression is echoed with a caret under the first character that
 does not fit.")
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-# Read by cpack when it runs: takes the time of the packaged files from the
-# last commit, then, not when the build was configured.
+# cpack reads these when it runs: the packaged files then take the time of
+# the last commit at that moment, not at the configure step's; and a build
+# not configured for packages is refused.
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack_project_config.cmake)
 set(CPACK_ARGCALC_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/cpack_pre_build.cmake)
