@@ -76,6 +76,9 @@ void look_below(void* p) {
 }
 
 TEST(NewStack, HasAnInaccessibleGuardPageBelow) {
+#ifdef ARGCALC_TESTS_EMULATED
+  GTEST_SKIP() << "qemu's /proc/self/maps leaves out a guest's inaccessible pages";
+#endif
   guard_probe result;
   ASSERT_TRUE(argcalc::run_on_new_stack(kStackSize, look_below, &result));
   ASSERT_NE(result.holding.end, 0u) << "the stack is in no mapping";
@@ -85,10 +88,10 @@ TEST(NewStack, HasAnInaccessibleGuardPageBelow) {
 }
 
 // Half a KiB a call: far more calls than the stack holds.
-[[gnu::noinline]] int descend(long depth) {
+[[gnu::noinline]] int descend(std::int64_t depth) {
   volatile char frame[512];
   frame[0] = static_cast<char>(depth);
-  if (depth == 1L << 40) return 0;
+  if (depth == std::int64_t{1} << 40) return 0;
   return descend(depth + 1) + frame[0];
 }
 
@@ -97,6 +100,11 @@ void descend_forever(void*) {
 }
 
 TEST(NewStackDeathTest, RunningPastTheEndFaults) {
+#if defined(ARGCALC_TESTS_EMULATED) && defined(__i386__)
+  // qemu-i386 spins on that fault in a forked child, where a plain run of
+  // the same overflow ends by SIGSEGV.
+  GTEST_SKIP() << "qemu-i386 hangs on a fault in a death test's child";
+#endif
   EXPECT_EXIT(argcalc::run_on_new_stack(kStackSize, descend_forever, nullptr),
               testing::KilledBySignal(SIGSEGV), "");
 }
