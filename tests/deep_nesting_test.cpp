@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "argcalc_under_test.hpp"
 #include "run_argcalc.hpp"
 
 namespace {
@@ -136,6 +137,7 @@ TEST(DeepNesting, EvaluatesWithSmallStack) {
 // the 256 bytes a run takes on the process's own stack can nest 128 levels.
 TEST(DeepNesting, ShortInputsWithTinyStackLimit) {
   if (runs_emulated()) GTEST_SKIP() << "a limit this low would apply to the emulator";
+  if (kSanitizedExecutable) GTEST_SKIP() << "AddressSanitizer's own start needs more stack";
   const std::string brackets = repeat("(", 127) + "1" + repeat(")", 127);
   const std::string arguments = repeat("a(", 127) + "1";
   for (rlim_t limit : {rlim_t{16} << 10, rlim_t{64} << 10, rlim_t{256} << 10}) {

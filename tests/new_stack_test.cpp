@@ -5,6 +5,9 @@
 #include "input/new_stack.hpp"
 
 #include <gtest/gtest.h>
+#ifdef __linux__
+#include <sys/wait.h>
+#endif
 
 #include <csignal>
 #include <cstdint>
@@ -99,14 +102,27 @@ void descend_forever(void*) {
   descend(0);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+constexpr bool kSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// AddressSanitizer catches the fault itself and ends with its own status.
+bool faulted(int status) {
+  if (WIFSIGNALED(status)) return WTERMSIG(status) == SIGSEGV;
+  return kSanitized && WIFEXITED(status) && WEXITSTATUS(status) != 0;
+}
+
 TEST(NewStackDeathTest, RunningPastTheEndFaults) {
 #if defined(ARGCALC_TESTS_EMULATED) && defined(__i386__)
   // qemu-i386 spins on that fault in a forked child, where a plain run of
   // the same overflow ends by SIGSEGV.
   GTEST_SKIP() << "qemu-i386 hangs on a fault in a death test's child";
 #endif
-  EXPECT_EXIT(argcalc::run_on_new_stack(kStackSize, descend_forever, nullptr),
-              testing::KilledBySignal(SIGSEGV), "");
+  EXPECT_EXIT(argcalc::run_on_new_stack(kStackSize, descend_forever, nullptr), faulted, "");
 }
 #endif
 
