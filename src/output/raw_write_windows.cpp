@@ -1,39 +1,43 @@
-#include <fcntl.h>
-#include <io.h>
+#include <windows.h>
 
 #include <cerrno>
-#include <climits>
 
 #include "output/raw_write.hpp"
 
 namespace argcalc {
 namespace {
 
-// The C library translates "\n" to "\r\n" on a stream in text mode, the
-// default; binary mode writes the bytes as they are, the same as on every
-// other system. Set for each stream before its first write.
-void make_binary(int stream) {
-  static bool binary[3];
-  if (stream >= 0 && stream < 3 && !binary[stream]) {
-    _setmode(stream, _O_BINARY);
-    binary[stream] = true;
+// The errno value that the same failure gives on other systems, so that the
+// report reads the same.
+int errno_of(DWORD error) {
+  switch (error) {
+    case ERROR_BROKEN_PIPE:  // the reader has gone
+    case ERROR_NO_DATA:      // the pipe is being closed
+      return EPIPE;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return ENOSPC;
+    case ERROR_INVALID_HANDLE:
+      return EBADF;
+    default:
+      return EIO;
   }
 }
 
 }  // namespace
 
-// A closed pipe fails the write with EPIPE; Windows raises no signal for it.
+// The bytes go to the handle as they are: the C library's text mode, which
+// would turn "\n" into "\r\n", is not on the way. A closed pipe fails the
+// write with an error and raises no signal.
 int write_all(int stream, const char* data, std::size_t length) {
-  make_binary(stream);
+  HANDLE handle = GetStdHandle(stream == kStandardError ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
   while (length > 0) {
-    unsigned chunk = length > INT_MAX ? INT_MAX : static_cast<unsigned>(length);
-    int n = _write(stream, data, chunk);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    data += n;
-    length -= static_cast<std::size_t>(n);
+    constexpr std::size_t kMostAtOnce = 1 << 30;
+    DWORD chunk = static_cast<DWORD>(length < kMostAtOnce ? length : kMostAtOnce);
+    DWORD written = 0;
+    if (!WriteFile(handle, data, chunk, &written, nullptr)) return errno_of(GetLastError());
+    data += written;
+    length -= written;
   }
   return 0;
 }
