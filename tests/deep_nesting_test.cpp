@@ -66,13 +66,29 @@ INSTANTIATE_TEST_SUITE_P(Input, DeepNesting, testing::ValuesIn(kDefaultStack),
                            return info.param.name;
                          });
 
-TEST(DeepNesting, UnclosedReportsWholeEcho) {
-  std::string text = repeat("(", 500000);
+// With nothing to close them, these are the inputs that need the most stack
+// for their length: nearly every byte opens a level, and none closes one.
+const DeepCase kUnclosed[] = {
+    {"Brackets", repeat("(", 500000), ""},
+    {"FunctionArguments", repeat("a(", 100000) + "1", ""},
+    {"BracketedExponents", repeat("1e(", 200000) + "0", ""},
+    {"BracketedPowers", repeat("2^(", 200000) + "1", ""},
+};
+
+class DeepUnclosed : public testing::TestWithParam<DeepCase> {};
+
+TEST_P(DeepUnclosed, ReportsWholeEchoWithCaretPastEnd) {
+  const std::string& text = GetParam().text;
   RunResult run = run_argcalc(as_words(text));
   EXPECT_EQ(run.status, 1);
-  // The caret stands one past the end, in the long form.
-  EXPECT_EQ(run.out, text + "\n" + std::string(500000 - 16, ' ') + "syntax error ---^\n");
+  EXPECT_EQ(run.err, "");
+  EXPECT_TRUE(run.out == syntax_report(text, text.size())) << run.out.substr(0, 200);
 }
+
+INSTANTIATE_TEST_SUITE_P(Input, DeepUnclosed, testing::ValuesIn(kUnclosed),
+                         [](const testing::TestParamInfo<DeepCase>& info) {
+                           return info.param.name;
+                         });
 
 TEST(DeepNesting, StrayCharacterDeepInsideIsReportedAtItsColumn) {
   std::string text = repeat("(", 400000) + "1$" + repeat(")", 400000);
@@ -114,6 +130,25 @@ TEST(DeepNesting, EvaluatesWithSmallStack) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.out, "1\n");
+}
+
+// Even a limit far below any default must not end a short input by a signal:
+// the 256 bytes a run takes on the process's own stack can nest 128 levels.
+TEST(DeepNesting, ShortInputsWithTinyStackLimit) {
+  if (runs_emulated()) GTEST_SKIP() << "a limit this low would apply to the emulator";
+  const std::string brackets = repeat("(", 127) + "1" + repeat(")", 127);
+  const std::string arguments = repeat("a(", 127) + "1";
+  for (rlim_t limit : {rlim_t{16} << 10, rlim_t{64} << 10, rlim_t{256} << 10}) {
+    SCOPED_TRACE(std::to_string(limit >> 10) + " KiB");
+    RunResult run = run_argcalc_with_stack({brackets}, limit);
+    EXPECT_EQ(run.out, "1\n");
+    EXPECT_EQ(run.status, 0);
+    run = run_argcalc_with_stack({arguments}, limit);
+    EXPECT_EQ(run.out, syntax_report(arguments, arguments.size()));
+    EXPECT_EQ(run.status, 1);
+    run = run_argcalc_with_stack({"2*(3+4)"}, limit);
+    EXPECT_EQ(run.out, "14\n");
+  }
 }
 
 }  // namespace

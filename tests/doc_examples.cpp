@@ -12,6 +12,11 @@ std::vector<std::string> split_lines(const std::string& text) {
   return lines;
 }
 
+bool ends_with(const std::string& s, const char* suffix) {
+  std::size_t n = std::strlen(suffix);
+  return s.size() >= n && s.compare(s.size() - n, n, suffix) == 0;
+}
+
 bool starts_with(const std::string& s, const char* prefix) {
   return s.compare(0, std::strlen(prefix), prefix) == 0;
 }
@@ -138,12 +143,17 @@ std::vector<TableExample> markdown_table_examples(const std::string& text) {
     for (i += 2; i < lines.size() && starts_with(lines[i], "|"); ++i) {
       std::vector<std::string> cells = table_cells(lines[i]);
       int line = static_cast<int>(i + 1);
+      bool platform_value = false;
+      if (cells.size() == header.size() && ends_with(cells[column], kPlatformNote)) {
+        cells[column].erase(cells[column].size() - std::strlen(kPlatformNote));
+        platform_value = true;
+      }
       if (cells.size() != header.size() || !in_backquotes(cells[0]) ||
           !in_backquotes(cells[column])) {
         throw DocError(at_line(line, "a row without `expression` and `argcalc` cells"));
       }
       rows.push_back({line, cells[0].substr(1, cells[0].size() - 2),
-                      cells[column].substr(1, cells[column].size() - 2) + "\n"});
+                      cells[column].substr(1, cells[column].size() - 2) + "\n", platform_value});
     }
   }
   return rows;

@@ -31,11 +31,15 @@ std::string roff_unescape(const std::string& line);
 
 // The rows of the Markdown tables with an "argcalc" column: the first cell is
 // the expression as one argument word, the argcalc cell the printed line, both
-// in backquotes.
+// in backquotes. The printed line may be followed by the note kPlatformNote:
+// it is then the value that x86-64 with glibc gives, as the last bit comes
+// from the C math library.
+inline constexpr const char* kPlatformNote = " (x86-64, glibc)";
 struct TableExample {
   int line;
   std::string expression;
-  std::string output;  // with its '\n'
+  std::string output;   // with its '\n'
+  bool platform_value;  // marked with kPlatformNote
 };
 std::vector<TableExample> markdown_table_examples(const std::string& text);
 

@@ -79,8 +79,15 @@ TEST(DocExamples, ReadmeComparisonTable) {
   for (const TableExample& row : rows) {
     SCOPED_TRACE("README.md:" + std::to_string(row.line) + ": " + row.expression);
     RunResult run = run_argcalc({row.expression});
-    EXPECT_EQ(run.out, row.output);
     EXPECT_EQ(run.err, "");
+    // Elsewhere a marked value is the C math library's of that target, which
+    // the library-value tests check; here it must still be a result.
+    if (row.platform_value && !kReferencePlatform) {
+      EXPECT_EQ(run.status, 0);
+      EXPECT_EQ(run.out.find_first_not_of("0123456789.-"), run.out.size() - 1) << run.out;
+      continue;
+    }
+    EXPECT_EQ(run.out, row.output);
   }
 }
 
@@ -153,6 +160,12 @@ TEST(MarkdownExamples, ReadsTheArgcalcColumn) {
   EXPECT_EQ(rows[0].expression, "1/3");
   EXPECT_EQ(rows[0].output, "0.333333333333333\n");
   EXPECT_EQ(rows[1].expression, "2^64");
+  EXPECT_FALSE(rows[1].platform_value);
+  rows = markdown_table_examples(
+      "| expression | argcalc |\n|---|---|\n| `1e23` | `1` (x86-64, glibc) |\n");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].output, "1\n");
+  EXPECT_TRUE(rows[0].platform_value);
   EXPECT_THROW(markdown_table_examples("| expression | argcalc |\n|---|---|\n| `1` | 1 |\n"),
                DocError);
 }

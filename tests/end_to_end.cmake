@@ -1,6 +1,8 @@
 # The end-to-end tables: host programs that run the argcalc executable with
 # exact argument vectors. Set before including this:
 #   ARGCALC_UNDER_TEST      the executable (a generator expression will do)
+#   ARGCALC_MATH_REFERENCE  the math_reference program built for its target
+#   ARGCALC_REFERENCE_PLATFORM  ON where the documentation's marked values hold
 #   ARGCALC_EMULATOR        what runs it, a list; empty for a native build
 #   ARGCALC_EMULATOR_ENV    "NAME=value" entries the emulator needs, a list
 #   ARGCALC_SOURCE_DIR      the project's sources, for the documentation
@@ -36,6 +38,25 @@ elseif(NOT shell_dir)
   get_filename_component(shell_dir "${ARGCALC_UNDER_TEST}" DIRECTORY)
 endif()
 set(ARGCALC_SHELL_DIR "${shell_dir}")
+find_program(ARGCALC_STRACE strace)
+if(NOT ARGCALC_STRACE)
+  set(ARGCALC_STRACE "")
+endif()
+if(ARGCALC_STATIC AND NOT ARGCALC_EMULATOR)
+  set(ARGCALC_STATIC_VALUE true)
+else()
+  set(ARGCALC_STATIC_VALUE false)
+endif()
+if(ARGCALC_SANITIZE)
+  set(ARGCALC_SANITIZED_VALUE true)
+else()
+  set(ARGCALC_SANITIZED_VALUE false)
+endif()
+if(ARGCALC_REFERENCE_PLATFORM)
+  set(ARGCALC_REFERENCE_PLATFORM_VALUE true)
+else()
+  set(ARGCALC_REFERENCE_PLATFORM_VALUE false)
+endif()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/argcalc_under_test.hpp.in
                ${CMAKE_CURRENT_BINARY_DIR}/argcalc_under_test.hpp.in @ONLY)
 file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/generated/argcalc_under_test.hpp
@@ -46,7 +67,7 @@ add_library(run_argcalc STATIC ${here}/run_argcalc.cpp)
 target_include_directories(run_argcalc PUBLIC ${here} ${CMAKE_CURRENT_BINARY_DIR}/generated)
 target_link_libraries(run_argcalc PUBLIC GTest::gtest_main)
 if(TARGET argcalc)
-  add_dependencies(run_argcalc argcalc)
+  add_dependencies(run_argcalc argcalc math_reference)
 endif()
 
 add_executable(cli_tests

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "argcalc_under_test.hpp"
 #include "run_argcalc.hpp"
 
 namespace {
@@ -32,9 +33,11 @@ RunResult run_with_address_space(const std::vector<std::string>& words, rlim_t l
 }
 
 // An address-space limit applies to what runs the program, so under an
-// emulator it limits the emulator instead.
-#define SKIP_IF_EMULATED() \
-  if (runs_emulated()) GTEST_SKIP() << "the limit would apply to the emulator"
+// emulator it limits the emulator instead; and AddressSanitizer's shadow
+// memory alone is more than any such limit.
+#define SKIP_UNLESS_LIMITABLE()                                                 \
+  if (runs_emulated()) GTEST_SKIP() << "the limit would apply to the emulator"; \
+  if (kSanitizedExecutable) GTEST_SKIP() << "a sanitized program needs terabytes of address space"
 
 struct LimitCase {
   const char* name;
@@ -52,7 +55,7 @@ void PrintTo(const LimitCase& c, std::ostream* os) {
 class AddressSpace : public testing::TestWithParam<LimitCase> {};
 
 TEST_P(AddressSpace, EvaluatesOrSaysSo) {
-  SKIP_IF_EMULATED();
+  SKIP_UNLESS_LIMITABLE();
   const LimitCase& c = GetParam();
   RunResult run = run_with_address_space(c.words, c.limit);
   EXPECT_EQ(run.out, c.out);
@@ -79,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Limit, AddressSpace, testing::ValuesIn(kAddressSpace),
 // At every limit the run ends with the value or with the one line, never by a
 // signal.
 TEST(AddressSpace, NoLimitEndsItBySignal) {
-  SKIP_IF_EMULATED();
+  SKIP_UNLESS_LIMITABLE();
   for (size_t levels : {400000, 900000}) {
     std::vector<std::string> words = brackets(levels);
     for (rlim_t mib : {8, 12, 16, 24, 32, 48, 64, 96, 128, 160, 200, 256, 320, 400}) {
@@ -140,6 +143,67 @@ TEST(Output, ReaderGoneWithSigpipeIgnoredIsAWriteError) {
     RunResult run = run_argcalc_with(words, options);
     EXPECT_EQ(run.status, 1) << words[0].substr(0, 10);
     EXPECT_EQ(run.err, "argcalc: write error: Broken pipe\n") << words[0].substr(0, 10);
+  }
+}
+
+// ---- Each system call of the program's own, failed in turn ----
+
+// strace makes the call fail without running it. The normal output, or one
+// line on standard error with status 1, are the only sound endings.
+struct FaultCase {
+  const char* call;
+  const char* error;
+  int first_own = 1;  // the count of the first call that is the program's own
+  // Whether it may fail every time. A descriptor that polls writable but
+  // never takes a byte, or a poll interrupted forever, exists only here.
+  bool persistent = true;
+};
+
+TEST(FaultInjection, EveryOwnSystemCallThatFailsEndsSoundly) {
+  if (kStracePath[0] == '\0') GTEST_SKIP() << "strace is not installed";
+  // A dynamic executable's loader makes these calls too, before main.
+  if (!kStaticExecutable) GTEST_SKIP() << "only a static executable's calls are all its own";
+  const FaultCase kFaults[] = {
+      {"write", "EIO", 1, false},
+      {"write", "EAGAIN", 1, false},
+      {"mmap", "ENOMEM"},
+      {"munmap", "EINVAL"},
+      {"clone3", "EAGAIN"},
+      {"clone", "EAGAIN"},
+      {"futex", "EAGAIN"},
+      {"poll", "EINTR", 1, false},
+      {"rt_sigprocmask", "EINVAL"},
+      // The C run-time's start-up protects its relocated data first.
+      {"mprotect", "ENOMEM", 2},
+  };
+  const std::vector<std::vector<std::string>> inputs = {
+      {"2*(3+4)"},        {"(1+2"}, {"foo"}, brackets(200000), as_words(repeat("(", 200000)),
+      long_report_words()};
+  for (const std::vector<std::string>& words : inputs) {
+    RunResult expected = run_argcalc(words);
+    for (const FaultCase& f : kFaults) {
+      // The first three calls in turn, then every call from the first on.
+      const std::string first = std::to_string(f.first_own);
+      for (const std::string& when :
+           {first, std::to_string(f.first_own + 1), std::to_string(f.first_own + 2), first + "+"}) {
+        if (when.back() == '+' && !f.persistent) continue;
+        SCOPED_TRACE(std::string(f.call) + " failing with " + f.error + " at call " + when +
+                     " on " + words[0].substr(0, 20));
+        RunOptions options;
+        std::string inject = std::string(f.call) + ":error=" + f.error + ":when=" + when;
+        options.tool = {
+            kStracePath,       "-f", "-o", "/dev/null", "-e", std::string("trace=") + f.call, "-e",
+            "inject=" + inject};
+        // The common default: a run that fell back to this stack would overflow it.
+        options.stack_limit = 8 * kMiB;
+        RunResult run = run_argcalc_with(words, options);
+        bool normal = run.status == expected.status && run.out == expected.out && run.err.empty();
+        bool one_line = run.status == 1 && !run.err.empty() &&
+                        run.err.find('\n') == run.err.size() - 1 &&
+                        run.err.rfind("argcalc: ", 0) == 0;
+        EXPECT_TRUE(normal || one_line) << "status " << run.status << ", stderr: " << run.err;
+      }
+    }
   }
 }
 

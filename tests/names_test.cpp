@@ -54,6 +54,47 @@ const CliCase kFunctions[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Function, Names, testing::ValuesIn(kFunctions), cli_case_name);
 
+// ---- The C math library's value, every digit of it ----
+// Libraries differ in the last bit of these (i386 glibc gives another 1e23,
+// other libraries other sinh 710), so the expected line is what the target's
+// own library gives for the same call, and argcalc must print just that.
+struct PassthroughCase {
+  const char* name;
+  std::string expression;
+  std::string function;  // as math_reference knows it
+  std::string argument;
+};
+
+void PrintTo(const PassthroughCase& c, std::ostream* os) {
+  *os << c.name << " {\"" << c.expression << "\"}";
+}
+
+class LibraryValue : public testing::TestWithParam<PassthroughCase> {};
+TEST_P(LibraryValue, IsPrintedWhole) {
+  const PassthroughCase& c = GetParam();
+  RunResult run = run_argcalc({c.expression});
+  EXPECT_EQ(run.out, math_reference(c.function, c.argument));
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+}
+
+const PassthroughCase kLibraryValues[] = {
+    {"ExpLarge", "exp 355", "exp", "355"},
+    {"SinhNearOverflow", "sinh 710", "sinh", "710"},
+    {"SinhSmall", "sinh 4", "sinh", "4"},
+    {"CoshLarge", "cosh(0-700)", "cosh", "-700"},
+    {"TanhNearOne", "tanh 0.5", "tanh", "0.5"},
+    // A literal's exponent is a power of ten from the library: 10^23 is an
+    // exact tie between two doubles.
+    {"LiteralTie", "1e23", "pow10", "23"},
+    {"LiteralNegativeExponent", "1e-300", "pow10", "-300"},
+    {"LiteralLargeExponent", "1e308", "pow10", "308"},
+};
+INSTANTIATE_TEST_SUITE_P(Passthrough, LibraryValue, testing::ValuesIn(kLibraryValues),
+                         [](const testing::TestParamInfo<PassthroughCase>& info) {
+                           return info.param.name;
+                         });
+
 // ---- IEEE special values pass through without a message ----
 const CliCase kSpecialValues[] = {
     {"LnOfZero", {"ln 0"}, "-inf\n", 0},

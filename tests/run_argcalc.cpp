@@ -58,19 +58,20 @@ void set_limit(int resource, const std::optional<rlim_t>& value) {
   if (setrlimit(resource, &limit) != 0) _exit(125);
 }
 
-// Runs `tool` (a program and its options, or nothing) with the argcalc
-// executable and `words` after it; through the emulator, if the executable
-// needs one.
-RunResult run_child(const std::vector<std::string>& tool, const std::vector<std::string>& words,
+// Runs `tool` (a program and its options, or nothing) with the executable
+// `path` of the target and `words` after it; through the emulator, if the
+// target needs one.
+RunResult run_child(const char* path, const std::vector<std::string>& words,
                     const RunOptions& options) {
+  const std::vector<std::string>& tool = options.tool;
   std::vector<char*> argv;
   for (const std::string& w : tool) argv.push_back(const_cast<char*>(w.c_str()));
   for (const char* const* e = kEmulator; *e != nullptr; ++e) argv.push_back(const_cast<char*>(*e));
   bool direct = argv.empty();
-  argv.push_back(const_cast<char*>(direct ? "argcalc" : kArgcalcPath));
+  argv.push_back(const_cast<char*>(direct ? "argcalc" : path));
   for (const std::string& w : words) argv.push_back(const_cast<char*>(w.c_str()));
   argv.push_back(nullptr);
-  const char* program = direct ? kArgcalcPath : argv[0];
+  const char* program = direct ? path : argv[0];
 
   int out_pipe[2], err_pipe[2];
   if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0) throw std::runtime_error("pipe failed");
@@ -125,28 +126,36 @@ RunResult run_child(const std::vector<std::string>& tool, const std::vector<std:
 }  // namespace
 
 RunResult run_argcalc(const std::vector<std::string>& words) {
-  return run_child({}, words, RunOptions{});
+  return run_child(kArgcalcPath, words, RunOptions{});
 }
 
 RunResult run_argcalc_with(const std::vector<std::string>& words, const RunOptions& options) {
-  return run_child({}, words, options);
+  return run_child(kArgcalcPath, words, options);
 }
 
 RunResult run_argcalc_to(const std::vector<std::string>& words, const char* stdout_path) {
   RunOptions options;
   options.stdout_path = stdout_path;
-  return run_child({}, words, options);
+  return run_child(kArgcalcPath, words, options);
 }
 
 RunResult run_argcalc_with_stack(const std::vector<std::string>& words, rlim_t stack_limit) {
   RunOptions options;
   options.stack_limit = stack_limit;
-  return run_child({}, words, options);
+  return run_child(kArgcalcPath, words, options);
 }
 
 RunResult run_argcalc_under(const std::vector<std::string>& tool,
                             const std::vector<std::string>& words) {
-  return run_child(tool, words, RunOptions{});
+  RunOptions options;
+  options.tool = tool;
+  return run_child(kArgcalcPath, words, options);
+}
+
+std::string math_reference(const std::string& function, const std::string& argument) {
+  RunResult run = run_child(kMathReferencePath, {function, argument}, RunOptions{});
+  if (run.status != 0 || run.out.empty()) throw std::runtime_error("math_reference failed");
+  return run.out;
 }
 
 bool runs_emulated() {

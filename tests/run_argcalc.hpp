@@ -21,6 +21,8 @@ RunResult run_argcalc(const std::vector<std::string>& words);
 
 // How the program is started, beyond its words.
 struct RunOptions {
+  // A program and its options that run the executable, e.g. {"strace", "-f"}.
+  std::vector<std::string> tool;
   // Standard output goes to this file, e.g. "/dev/full", instead of a pipe.
   const char* stdout_path = nullptr;
   // The stack limit (the kernel allows arguments of up to a quarter of it, at
@@ -41,6 +43,10 @@ RunResult run_argcalc_to(const std::vector<std::string>& words, const char* stdo
 
 // The same with the stack limit set before the program starts.
 RunResult run_argcalc_with_stack(const std::vector<std::string>& words, rlim_t stack_limit);
+
+// The result line that the target's C math library gives for one call, such
+// as ("sinh", "710"), or ("pow10", "23") for 10 to that power.
+std::string math_reference(const std::string& function, const std::string& argument);
 
 // True when the program runs through an emulator: a resource limit set before
 // it starts then applies to the emulator, not to the program.

@@ -1,5 +1,7 @@
 #include "input/evaluation_stack.hpp"
 
+#include <sys/resource.h>
+
 #include <cstddef>
 #include <cstring>
 
@@ -14,11 +16,14 @@ namespace {
 // Every level of nesting begins with a byte that opens it: a bracket, the "^"
 // of a power, the exponent marker of a literal or a letter of a name. So the
 // stack the evaluation can need is bounded by the count of such bytes times
-// the most stack one of them can take, a figure of the compiled code. The
-// figures below, the largest of bracket, power, exponent and function-argument
-// chains, were measured on release builds (bench/stack_per_level):
-//   x86-64 64, i686 ?, armhf ?, arm64 ?, ppc64el ?, s390x ?, riscv64 ?
-// and carry a margin. Unoptimised and sanitized builds take several times more.
+// the most stack one of them can take, a figure of the compiled code. Measured
+// on release builds with bench/stack_per_level, the largest over brackets,
+// powers, exponents and function arguments, in bytes per opening byte:
+//   x86-64 80, i686 79, armhf 59, arm64 112, ppc64el 127, s390x 275,
+//   riscv64 128 (g++ 12, -O2, link-time optimised).
+// The allowances below carry a margin of a third or more over those, for
+// other compiler versions; elsewhere, and in unoptimised and sanitized
+// builds, which take several times more, a generous one applies.
 #if defined(__SANITIZE_ADDRESS__)  // g++
 #define ARGCALC_LARGE_FRAMES 1
 #elif defined(__has_feature)
@@ -28,15 +33,21 @@ namespace {
 #endif
 #if !defined(__OPTIMIZE__) || defined(ARGCALC_LARGE_FRAMES)
 constexpr std::size_t kStackPerLevel = 2048;
+#elif defined(__x86_64__) || defined(__i386__) || defined(__arm__)
+constexpr std::size_t kStackPerLevel = 128;
+#elif defined(__aarch64__) || defined(__powerpc64__) || defined(__riscv)
+constexpr std::size_t kStackPerLevel = 192;
+#elif defined(__s390x__)
+constexpr std::size_t kStackPerLevel = 384;
 #else
-constexpr std::size_t kStackPerLevel = 256;
+constexpr std::size_t kStackPerLevel = 512;
 #endif
 constexpr std::size_t kStackBase = 256 * 1024;  // the formatter, the libraries
 
-// Inputs this short run on the stack the process started with: any stack a
-// system gives a process is larger, and they are nearly every run. Longer ones
-// run on a stack of their own whatever the stack limit says, as an emulator
-// may give a program another stack than the limit it reports.
+// Inputs this short run on the stack the process started with, unless its
+// limit is lower than they can need: they are nearly every run. Longer ones
+// run on a stack of their own whatever the limit says, as an emulator may
+// give a program another stack than the limit it reports.
 constexpr std::size_t kSmallInput = 256;
 
 struct evaluation {
@@ -77,6 +88,15 @@ std::size_t stack_for(std::size_t levels) {
   return kStackBase + levels * kStackPerLevel;
 }
 
+// Whether the stack the process started with can grow to `size` bytes. Half
+// the limit leaves room for the environment and the arguments, which the
+// kernel places on the same stack.
+bool main_stack_holds(std::size_t size) {
+  rlimit limit;
+  if (getrlimit(RLIMIT_STACK, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return true;
+  return size != 0 && limit.rlim_cur / 2 >= size;
+}
+
 int not_enough_memory() {
   static const char message[] = "argcalc: not enough memory to evaluate this expression\n";
   write_all(kStandardError, message, sizeof message - 1);
@@ -88,21 +108,23 @@ int not_enough_memory() {
 int run_with_stack(int count, char* const* words) {
   evaluation e{count, words, 0};
   std::size_t length = input_length(count, words);
-  if (length > kSmallInput) {
-    // The length bounds the nesting without a look at the bytes: reserving
-    // for it costs only address space. Where even that is limited, count the
-    // bytes that can open a level and reserve for those alone.
-    std::size_t size = stack_for(length);
-    if (size != 0 && run_on_new_stack(size, evaluate, &e)) return e.status;
-    std::size_t levels = level_openers(count, words);
-    if (levels > kSmallInput) {
-      size = stack_for(levels);
-      if (size != 0 && run_on_new_stack(size, evaluate, &e)) return e.status;
-      return not_enough_memory();
-    }
+  if (length <= kSmallInput && main_stack_holds(stack_for(length))) {
+    evaluate(&e);
+    return e.status;
   }
-  evaluate(&e);
-  return e.status;
+  // The length bounds the nesting without a look at the bytes: reserving for
+  // it costs only address space. Where even that is limited, count the bytes
+  // that can open a level and reserve for those alone.
+  std::size_t size = stack_for(length);
+  if (size != 0 && run_on_new_stack(size, evaluate, &e)) return e.status;
+  std::size_t levels = level_openers(count, words);
+  if (levels <= kSmallInput && main_stack_holds(stack_for(levels))) {
+    evaluate(&e);
+    return e.status;
+  }
+  size = stack_for(levels);
+  if (size != 0 && run_on_new_stack(size, evaluate, &e)) return e.status;
+  return not_enough_memory();
 }
 
 }  // namespace argcalc

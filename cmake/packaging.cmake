@@ -1,0 +1,126 @@
+# The documents that go with the program, and the Debian and RPM packages
+# (`cmake --workflow --preset package`, or `cpack -G DEB` / `cpack -G RPM`).
+#
+# With ARGCALC_PACKAGE the build is the one a distribution ships: the program
+# is linked dynamically, against the C library only, so that the system can
+# update libc under it; the manual page and the changelog are gzipped; the
+# copyright file is installed; and nothing of the build's folder or time gets
+# into the files, so that two builds of one commit give the same bytes.
+# Without it `cmake --install` gives the program and the plain manual page.
+
+option(ARGCALC_PACKAGE
+       "Build for the .deb and .rpm: dynamic against libc and libm only, reproducible" OFF)
+if(ARGCALC_PACKAGE AND ARGCALC_STATIC)
+  message(FATAL_ERROR "ARGCALC_PACKAGE builds a dynamic program: set ARGCALC_STATIC=OFF")
+endif()
+
+include(${CMAKE_CURRENT_LIST_DIR}/package_changelog.cmake)
+
+set(ARGCALC_MAINTAINER "argcalc maintainers <maintainers@users.noreply.c-seed-7d97eff7.example>"
+    CACHE STRING "Maintainer of the packages: name <address>")
+# The .rpm's own revision of the version; the .deb has none (a native package).
+set(CPACK_RPM_PACKAGE_RELEASE 1)
+
+# ---- The build of the packaged program ----
+
+if(ARGCALC_PACKAGE)
+  # Only for what is packaged: a debugger run on the other builds still finds
+  # the sources by their full paths. The build folder lies inside the source
+  # folder, so its map comes last, which makes g++ try it first. The link
+  # takes them too: with link-time optimisation the code, and any debug
+  # information (a distribution adds -g), is made there.
+  set(path_maps -ffile-prefix-map=${PROJECT_SOURCE_DIR}/= -ffile-prefix-map=${PROJECT_BINARY_DIR}/=)
+  target_compile_options(argcalc_core PRIVATE ${path_maps})
+  target_compile_options(argcalc PRIVATE ${path_maps})
+  target_link_options(argcalc PRIVATE ${path_maps})
+  # --as-needed keeps libm only because a function of it is called; the C++
+  # run-time parts the program uses (few, if any) are linked in, so that the
+  # package does not depend on a given libstdc++ or libgcc_s.
+  target_link_options(argcalc PRIVATE -Wl,--as-needed -static-libstdc++ -static-libgcc)
+endif()
+
+# ---- Documents ----
+
+set(doc_out ${PROJECT_BINARY_DIR}/doc)
+if(ARGCALC_PACKAGE)
+  find_program(GZIP gzip REQUIRED)
+  # -n leaves out the name and time of the input, -9 is what Debian asks for.
+  set(man_gz ${doc_out}/argcalc.1.gz)
+  add_custom_command(OUTPUT ${man_gz}
+    COMMAND ${GZIP} -9n -c ${PROJECT_SOURCE_DIR}/doc/argcalc.1 > ${man_gz}
+    DEPENDS ${PROJECT_SOURCE_DIR}/doc/argcalc.1 VERBATIM)
+
+  # A version is released when its changelog entry is written: the build
+  # fails rather than package a version the changelog does not record.
+  argcalc_changelog_entries(${PROJECT_SOURCE_DIR}/CHANGELOG.md entries)
+  list(GET entries 0 latest)
+  if(NOT latest STREQUAL PROJECT_VERSION)
+    message(FATAL_ERROR "CHANGELOG.md starts with version ${latest}, "
+                        "the project is ${PROJECT_VERSION}: add its entry")
+  endif()
+  argcalc_write_changelogs(${PROJECT_SOURCE_DIR}/CHANGELOG.md argcalc "${ARGCALC_MAINTAINER}"
+                           ${CPACK_RPM_PACKAGE_RELEASE}
+                           ${doc_out}/changelog.Debian ${doc_out}/changelog.rpm)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+               ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
+  set(changelog_gz ${doc_out}/changelog.gz)
+  add_custom_command(OUTPUT ${changelog_gz}
+    COMMAND ${GZIP} -9n -c ${doc_out}/changelog.Debian > ${changelog_gz}
+    DEPENDS ${doc_out}/changelog.Debian VERBATIM)
+
+  add_custom_target(package_documents ALL DEPENDS ${man_gz} ${changelog_gz})
+
+  install(FILES ${man_gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES packaging/copyright ${changelog_gz} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+else()
+  install(FILES doc/argcalc.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
+
+# ---- Packages ----
+
+set(CPACK_GENERATOR DEB RPM)
+set(CPACK_PACKAGE_NAME argcalc)
+set(CPACK_PACKAGE_CONTACT "${ARGCALC_MAINTAINER}")
+set(CPACK_PACKAGE_VENDOR "The argcalc authors")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_DESCRIPTION
+    "argcalc evaluates the arithmetic expression given in its arguments
+once, in IEEE double precision, and prints the value in plain
+fixed-point decimal: never in exponent form, whole numbers with all
+their digits, fractions to 15 significant digits. A malformed
+expression is echoed with a caret under the first character that
+does not fit.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+# cpack reads these when it runs: the packaged files then take the time of
+# the last commit at that moment, not at the configure step's; and a build
+# not configured for packages is refused.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack_project_config.cmake)
+set(CPACK_ARGCALC_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/cpack_pre_build.cmake)
+set(CPACK_ARGCALC_PACKAGE ${ARGCALC_PACKAGE})
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION math)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
+set(CPACK_RPM_PACKAGE_LICENSE MIT)
+set(CPACK_RPM_PACKAGE_GROUP "Applications/Engineering")
+set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_RPM_CHANGELOG_FILE ${doc_out}/changelog.rpm)
+# The manual's folders belong to the system, as /usr/share/doc does.
+set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/share/man /usr/share/man/man1)
+# The same files as the .deb, with no /usr/lib/.build-id links beside them;
+# the build's time and host are kept out of the package as they are out of
+# the .deb.
+set(CPACK_RPM_SPEC_MORE_DEFINE "%define _build_id_links none
+%define packager ${ARGCALC_MAINTAINER}
+%define use_source_date_epoch_as_buildtime 1
+%define clamp_mtime_to_source_date_epoch 1
+%define _buildhost reproducible")
+
+include(CPack)

@@ -1,0 +1,105 @@
+// The evaluation's own stack: the task runs on it to its end, and a task that
+// goes deeper than the stack faults at the guard page below it instead of
+// writing into whatever memory lies there.
+
+#include "input/new_stack.hpp"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace {
+
+constexpr std::size_t kStackSize = 256 * 1024;
+
+struct probe {
+  bool ran = false;
+  std::uintptr_t local = 0;  // the address of a local of the task
+};
+
+void note(void* p) {
+  auto* result = static_cast<probe*>(p);
+  int local = 0;
+  result->ran = true;
+  result->local = reinterpret_cast<std::uintptr_t>(&local);
+}
+
+TEST(NewStack, RunsTheTaskOnItToItsEnd) {
+  probe result;
+  ASSERT_TRUE(argcalc::run_on_new_stack(kStackSize, note, &result));
+  EXPECT_TRUE(result.ran);
+  int here = 0;
+  std::uintptr_t distance = result.local > reinterpret_cast<std::uintptr_t>(&here)
+                                ? result.local - reinterpret_cast<std::uintptr_t>(&here)
+                                : reinterpret_cast<std::uintptr_t>(&here) - result.local;
+  EXPECT_GT(distance, kStackSize) << "the task ran on the caller's stack";
+}
+
+#ifdef __linux__
+struct mapping {
+  std::uintptr_t start, end;
+  std::string permissions;
+};
+
+// The mapping of /proc/self/maps that holds `address`, and the one just below.
+void mappings_around(std::uintptr_t address, mapping* holding, mapping* below) {
+  std::ifstream maps("/proc/self/maps");
+  std::string line;
+  mapping previous{0, 0, ""};
+  while (std::getline(maps, line)) {
+    unsigned long long start, end;
+    char permissions[5] = {};
+    if (std::sscanf(line.c_str(), "%llx-%llx %4s", &start, &end, permissions) != 3) continue;
+    mapping m{static_cast<std::uintptr_t>(start), static_cast<std::uintptr_t>(end), permissions};
+    if (m.start <= address && address < m.end) {
+      *holding = m;
+      *below = previous;
+      return;
+    }
+    previous = m;
+  }
+}
+
+struct guard_probe {
+  mapping holding{0, 0, ""};
+  mapping below{0, 0, ""};
+};
+
+void look_below(void* p) {
+  auto* result = static_cast<guard_probe*>(p);
+  int local = 0;
+  mappings_around(reinterpret_cast<std::uintptr_t>(&local), &result->holding, &result->below);
+}
+
+TEST(NewStack, HasAnInaccessibleGuardPageBelow) {
+  guard_probe result;
+  ASSERT_TRUE(argcalc::run_on_new_stack(kStackSize, look_below, &result));
+  ASSERT_NE(result.holding.end, 0u) << "the stack is in no mapping";
+  EXPECT_EQ(result.holding.permissions.substr(0, 2), "rw");
+  EXPECT_EQ(result.below.end, result.holding.start) << "nothing lies right below the stack";
+  EXPECT_EQ(result.below.permissions.substr(0, 3), "---");
+}
+
+// Half a KiB a call: far more calls than the stack holds.
+[[gnu::noinline]] int descend(long depth) {
+  volatile char frame[512];
+  frame[0] = static_cast<char>(depth);
+  if (depth == 1L << 40) return 0;
+  return descend(depth + 1) + frame[0];
+}
+
+void descend_forever(void*) {
+  descend(0);
+}
+
+TEST(NewStackDeathTest, RunningPastTheEndFaults) {
+  EXPECT_EXIT(argcalc::run_on_new_stack(kStackSize, descend_forever, nullptr),
+              testing::KilledBySignal(SIGSEGV), "");
+}
+#endif
+
+}  // namespace
