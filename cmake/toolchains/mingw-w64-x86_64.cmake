@@ -23,6 +23,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 set(CMAKE_CROSSCOMPILING_EMULATOR /usr/lib/wine/wine64)
 # Quiet, and in a prefix of the build's own, which tests/CMakeLists.txt lays
-# out before any test runs.
-set(ARGCALC_EMULATOR_ENV "WINEDEBUG=-all;WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix"
+# out before any test runs. The locale fixes how Wine converts the argument
+# words: from UTF-8 to the ANSI code page Windows-1252.
+set(ARGCALC_EMULATOR_ENV "WINEDEBUG=-all;WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix;LC_ALL=C.UTF-8"
     CACHE STRING "NAME=value entries the emulator needs, a list")

@@ -36,4 +36,12 @@ bool run_on_new_stack(std::size_t size, void (*task)(void*), void* argument) {
   return true;
 }
 
+// The main thread's stack is the size reserved in the executable's header;
+// half of it leaves room for what the C run-time's start-up put there.
+bool main_stack_holds(std::size_t size) {
+  ULONG_PTR low = 0, high = 0;
+  GetCurrentThreadStackLimits(&low, &high);
+  return size != 0 && (high - low) / 2 >= size;
+}
+
 }  // namespace argcalc

@@ -11,8 +11,9 @@ namespace {
 // report reads the same.
 int errno_of(DWORD error) {
   switch (error) {
-    case ERROR_BROKEN_PIPE:  // the reader has gone
-    case ERROR_NO_DATA:      // the pipe is being closed
+    case ERROR_BROKEN_PIPE:         // the reader has gone
+    case ERROR_NO_DATA:             // the pipe is being closed
+    case ERROR_PIPE_NOT_CONNECTED:  // what Wine gives for a pipe with no reader
       return EPIPE;
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
