@@ -135,6 +135,10 @@ const CliCase kLiterals[] = {
     {"FusedDigitsGiveNearest", {"0.15-15/100"}, "0\n", 0},
     // ... and 0.3 is 3 x 0.1 rounded once, one step above the nearest.
     {"FusedDigitsOfPointThree", {"0.3-3/10"}, "0.0000000000000000555111512312578\n", 0},
+    // The last digit's step is an exact tie, which goes to the even neighbour
+    // ...696 only if the multiply-add rounds once.
+    {"WholeDigitsTieRoundsOnce", {"123456789012345678"}, "123456789012345696\n", 0},
+    {"FractionDigitsRoundOnce", {"-689.38968354274347173766"}, "-689.389683542744\n", 0},
     {"OneAnd308Zeros",
      {"1" + std::string(308, '0')},
      "999999999999999811395032675968474251767651793089261856622980785485821703794390671650444102888"

@@ -44,13 +44,22 @@ std::string power_chain(size_t operands) {
   return "2" + repeat("^1", operands - 1);
 }
 
+// As many levels as the command line holds, up to the count given: a Windows
+// one holds about 16,000 brackets.
+const size_t kBrackets = fitting(500000, 2, 1);
+const size_t kPowers = fitting(500000, 2, 1);
+const size_t kExponents = fitting(300000, 2, 1);
+const size_t kArguments = fitting(200000, 5, 3);
+const size_t kSums = fitting(300000, 4, 1);
+
 const DeepCase kDefaultStack[] = {
-    {"Brackets", repeat("(", 500000) + "1" + repeat(")", 500000), "1\n"},
-    {"MixedBrackets", mixed_brackets(500000), "2\n"},
-    {"PowerChain", power_chain(500000), "2\n"},
-    {"ExponentChain", "1" + repeat("e0", 300000), "1\n"},
-    {"FunctionArguments", repeat("abs(", 200000) + "0-1" + repeat(")", 200000), "1\n"},
-    {"SumInsideDeepBrackets", repeat("(1+", 300000) + "1" + repeat(")", 300000), "300001\n"},
+    {"Brackets", repeat("(", kBrackets) + "1" + repeat(")", kBrackets), "1\n"},
+    {"MixedBrackets", mixed_brackets(kBrackets), "2\n"},
+    {"PowerChain", power_chain(kPowers), "2\n"},
+    {"ExponentChain", "1" + repeat("e0", kExponents), "1\n"},
+    {"FunctionArguments", repeat("abs(", kArguments) + "0-1" + repeat(")", kArguments), "1\n"},
+    {"SumInsideDeepBrackets", repeat("(1+", kSums) + "1" + repeat(")", kSums),
+     std::to_string(kSums + 1) + "\n"},
 };
 
 class DeepNesting : public testing::TestWithParam<DeepCase> {};
@@ -70,10 +79,10 @@ INSTANTIATE_TEST_SUITE_P(Input, DeepNesting, testing::ValuesIn(kDefaultStack),
 // With nothing to close them, these are the inputs that need the most stack
 // for their length: nearly every byte opens a level, and none closes one.
 const DeepCase kUnclosed[] = {
-    {"Brackets", repeat("(", 500000), ""},
-    {"FunctionArguments", repeat("a(", 100000) + "1", ""},
-    {"BracketedExponents", repeat("1e(", 200000) + "0", ""},
-    {"BracketedPowers", repeat("2^(", 200000) + "1", ""},
+    {"Brackets", repeat("(", fitting(500000, 1)), ""},
+    {"FunctionArguments", repeat("a(", fitting(100000, 2, 1)) + "1", ""},
+    {"BracketedExponents", repeat("1e(", fitting(200000, 3, 1)) + "0", ""},
+    {"BracketedPowers", repeat("2^(", fitting(200000, 3, 1)) + "1", ""},
 };
 
 class DeepUnclosed : public testing::TestWithParam<DeepCase> {};
@@ -92,10 +101,11 @@ INSTANTIATE_TEST_SUITE_P(Input, DeepUnclosed, testing::ValuesIn(kUnclosed),
                          });
 
 TEST(DeepNesting, StrayCharacterDeepInsideIsReportedAtItsColumn) {
-  std::string text = repeat("(", 400000) + "1$" + repeat(")", 400000);
+  const size_t levels = fitting(400000, 2, 2);
+  std::string text = repeat("(", levels) + "1$" + repeat(")", levels);
   RunResult run = run_argcalc(as_words(text));
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.out, text + "\n" + std::string(400001 - 16, ' ') + "syntax error ---^\n");
+  EXPECT_EQ(run.out, text + "\n" + std::string(levels + 1 - 16, ' ') + "syntax error ---^\n");
 }
 
 // A larger stack limit lets the kernel pass up to 6 MiB of arguments.
@@ -103,12 +113,12 @@ TEST(DeepNesting, EvaluatesWithUnlimitedStack) {
   rlimit limit;
   ASSERT_EQ(getrlimit(RLIMIT_STACK, &limit), 0);
   if (limit.rlim_max != RLIM_INFINITY) GTEST_SKIP() << "the hard stack limit is finite";
-  const size_t levels = 2500000;
+  const size_t levels = fitting(2500000, 2, 1);
   std::vector<std::string> brackets = as_words(repeat("(", levels) + "1" + repeat(")", levels));
   RunResult run = run_argcalc_with_stack(brackets, RLIM_INFINITY);
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, "1\n");
-  run = run_argcalc_with_stack(as_words(power_chain(2000000)), RLIM_INFINITY);
+  run = run_argcalc_with_stack(as_words(power_chain(fitting(2000000, 2, 1))), RLIM_INFINITY);
   EXPECT_EQ(run.out, "2\n");
 }
 
@@ -117,7 +127,7 @@ TEST(DeepNesting, EvaluatesWithLargeFiniteStack) {
   ASSERT_EQ(getrlimit(RLIMIT_STACK, &limit), 0);
   const rlim_t large = rlim_t{64} << 20;
   if (limit.rlim_max != RLIM_INFINITY && limit.rlim_max < large) GTEST_SKIP();
-  const size_t levels = 2500000;
+  const size_t levels = fitting(2500000, 2, 1);
   RunResult run =
       run_argcalc_with_stack(as_words(repeat("(", levels) + "1" + repeat(")", levels)), large);
   EXPECT_EQ(run.status, 0);
@@ -126,7 +136,8 @@ TEST(DeepNesting, EvaluatesWithLargeFiniteStack) {
 
 TEST(DeepNesting, EvaluatesWithSmallStack) {
   // A limit below the default must not matter: the evaluation gets its own.
-  RunResult run = run_argcalc_with_stack(as_words(repeat("(", 200000) + "1" + repeat(")", 200000)),
+  const size_t levels = fitting(200000, 2, 1);
+  RunResult run = run_argcalc_with_stack(as_words(repeat("(", levels) + "1" + repeat(")", levels)),
                                          rlim_t{2} << 20);
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");

@@ -5,6 +5,8 @@
 #   ARGCALC_REFERENCE_PLATFORM  ON where the documentation's marked values hold
 #   ARGCALC_EMULATOR        what runs it, a list; empty for a native build
 #   ARGCALC_EMULATOR_ENV    "NAME=value" entries the emulator needs, a list
+#   ARGCALC_WINDOWS_PROGRAM ON when the executable is a Windows one
+#   ARGCALC_TEST_FIXTURE    a test fixture every test requires, or empty
 #   ARGCALC_SOURCE_DIR      the project's sources, for the documentation
 
 set(words "")
@@ -57,10 +59,20 @@ if(ARGCALC_REFERENCE_PLATFORM)
 else()
   set(ARGCALC_REFERENCE_PLATFORM_VALUE false)
 endif()
+if(ARGCALC_WINDOWS_PROGRAM)
+  set(ARGCALC_WINDOWS_PROGRAM_VALUE true)
+else()
+  set(ARGCALC_WINDOWS_PROGRAM_VALUE false)
+endif()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/argcalc_under_test.hpp.in
                ${CMAKE_CURRENT_BINARY_DIR}/argcalc_under_test.hpp.in @ONLY)
 file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/generated/argcalc_under_test.hpp
      INPUT ${CMAKE_CURRENT_BINARY_DIR}/argcalc_under_test.hpp.in)
+
+set(fixture "")
+if(ARGCALC_TEST_FIXTURE)
+  set(fixture PROPERTIES FIXTURES_REQUIRED ${ARGCALC_TEST_FIXTURE})
+endif()
 
 set(here ${CMAKE_CURRENT_LIST_DIR})
 add_library(run_argcalc STATIC ${here}/run_argcalc.cpp)
@@ -79,10 +91,10 @@ add_executable(cli_tests
   ${here}/limits_test.cpp
 )
 target_link_libraries(cli_tests PRIVATE run_argcalc)
-gtest_discover_tests(cli_tests NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60)
+gtest_discover_tests(cli_tests NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60 ${fixture})
 
 # The examples of the README and the manual page, run for real.
 add_executable(doc_tests ${here}/doc_examples.cpp ${here}/doc_examples_test.cpp)
 target_link_libraries(doc_tests PRIVATE run_argcalc)
 target_compile_definitions(doc_tests PRIVATE ARGCALC_SOURCE_DIR="${ARGCALC_SOURCE_DIR}")
-gtest_discover_tests(doc_tests NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60)
+gtest_discover_tests(doc_tests NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60 ${fixture})

@@ -103,12 +103,17 @@ TEST(AddressSpace, NoLimitEndsItBySignal) {
 // ---- Standard output that is slow, full or gone ----
 
 // 300,002 bytes of input, echoed with a caret line as long: 600,006 bytes.
+// A Windows command line holds about 32,000 bytes, echoed in 64,000.
+const size_t kReportTerms = fitting(150000, 2, 2);
 std::vector<std::string> long_report_words() {
-  return {repeat("1+", 50000), repeat("1+", 50000), repeat("1+", 50000), "1)"};
+  return as_words(repeat("1+", kReportTerms) + "1)");
 }
 std::string long_report() {
-  return syntax_report(repeat("1+", 150000) + "1)", 300001);
+  return syntax_report(repeat("1+", kReportTerms) + "1)", 2 * kReportTerms + 1);
 }
+
+// Deep enough to need a stack of its own, and as deep as the command line holds.
+const size_t kLevels = fitting(200000, 2, 1);
 
 TEST(Output, SlowNonBlockingPipeGetsEveryByteInOrder) {
   RunOptions options;
@@ -119,7 +124,7 @@ TEST(Output, SlowNonBlockingPipeGetsEveryByteInOrder) {
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.status, 1);
 
-  run = run_argcalc_with(brackets(200000), options);
+  run = run_argcalc_with(brackets(kLevels), options);
   EXPECT_EQ(run.out, "1\n");
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.status, 0);
@@ -177,7 +182,7 @@ TEST(FaultInjection, EveryOwnSystemCallThatFailsEndsSoundly) {
       {"mprotect", "ENOMEM", 2},
   };
   const std::vector<std::vector<std::string>> inputs = {
-      {"2*(3+4)"},        {"(1+2"}, {"foo"}, brackets(200000), as_words(repeat("(", 200000)),
+      {"2*(3+4)"},        {"(1+2"}, {"foo"}, brackets(kLevels), as_words(repeat("(", fitting(200000, 1))),
       long_report_words()};
   for (const std::vector<std::string>& words : inputs) {
     RunResult expected = run_argcalc(words);

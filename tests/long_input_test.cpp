@@ -48,18 +48,31 @@ std::vector<std::string> flat_sum(size_t ones, size_t word_bytes, const std::str
 }
 
 // ---- A million bytes, flat; letters; words ----
+// As many as the command line holds: on Windows about 32,000 bytes.
+const size_t kOnes = fitting(500000, 2, 1);
+const size_t kLetters = fitting(100000, 1);
+// An empty word is sent as a space and two quotes.
+const size_t kEmptyWords = fitting(100000, 3, 3);
+
+// The name reported for a run of `count` letters: a name holds at most 19
+// letters, the rest is its argument, again and again, and the innermost name
+// is the one reported.
+std::string innermost_name(size_t count) {
+  return repeat("a", count % 19 == 0 ? 19 : count % 19);
+}
+
 const CliCase kLongInputs[] = {
     // 999,999 bytes; every partial sum is a small integer, so the value is exact.
-    {"MillionByteSum", flat_sum(500000, 100000, ""), "500000\n", 0},
+    {"MillionByteSum", flat_sum(kOnes, 100000, ""), std::to_string(kOnes) + "\n", 0},
     // The echo repeats the whole input; the caret stands under the last byte.
-    {"MillionByteReport", flat_sum(500000, 100000, ")"),
-     repeat("1+", 499999) + "1)\n" + std::string(999999 - 16, ' ') + "syntax error ---^\n", 1},
-    // A name holds at most 19 letters; the rest is its argument, again and
-    // again, and the innermost name (100000 = 5263 x 19 + 3) is the one reported.
-    {"LongRunOfLetters", {repeat("a", 100000)}, "'aaa': unknown function\n", 1},
+    {"MillionByteReport", flat_sum(kOnes, 100000, ")"),
+     repeat("1+", kOnes - 1) + "1)\n" + std::string(2 * kOnes - 1 - 16, ' ') + "syntax error ---^\n",
+     1},
+    // 100000 = 5263 x 19 + 3: the name "aaa".
+    {"LongRunOfLetters", {repeat("a", kLetters)}, unknown_name_report(innermost_name(kLetters)), 1},
     {"ManyEmptyWords",
      [] {
-       std::vector<std::string> words(100000, "");
+       std::vector<std::string> words(kEmptyWords, "");
        words.front() = "1+";
        words.back() = "2";
        return words;

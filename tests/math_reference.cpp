@@ -4,11 +4,11 @@
 //   math_reference sinh 710   math_reference pow10 23 (10 to that power)
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "output/format_result.hpp"
+#include "output/stdout_buffer.hpp"
 
 namespace {
 
@@ -19,6 +19,7 @@ struct call {
 
 const call kCalls[] = {
     {"exp", [](double x) { return std::exp(x); }},
+    {"sin", [](double x) { return std::sin(x); }},
     {"sinh", [](double x) { return std::sinh(x); }},
     {"cosh", [](double x) { return std::cosh(x); }},
     {"tanh", [](double x) { return std::tanh(x); }},
@@ -33,9 +34,11 @@ int main(int argc, char** argv) {
     if (std::strcmp(c.name, argv[1]) != 0) continue;
     char text[argcalc::kMaxResultText];
     std::size_t n = argcalc::format_result(c.apply(std::strtod(argv[2], nullptr)), text);
-    std::fwrite(text, 1, n, stdout);
-    std::fputc('\n', stdout);
-    return 0;
+    // Through the program's own output, which writes the bytes as they are
+    // on Windows too.
+    argcalc::put_text(text, n);
+    argcalc::put_char('\n');
+    return argcalc::finish_output(0);
   }
   return 2;
 }

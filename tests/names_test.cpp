@@ -23,7 +23,6 @@ const CliCase kConstants[] = {
     {"ConstantTakesNoBracket", {"pi(2)"}, syntax_report("pi(2)", 2), 1},
     {"ConstantTakesNoLiteral", {"pi 2"}, syntax_report("pi 2", 3), 1},
     {"ConstantAsExponent", {"2epi"}, "2770.91146273402\n", 0},
-    {"SinOfRoundedPi", {"sin(pi)"}, "0.000000000000000122464679914735\n", 0},
 };
 INSTANTIATE_TEST_SUITE_P(Constant, Names, testing::ValuesIn(kConstants), cli_case_name);
 
@@ -80,6 +79,10 @@ TEST_P(LibraryValue, IsPrintedWhole) {
 
 const PassthroughCase kLibraryValues[] = {
     {"ExpLarge", "exp 355", "exp", "355"},
+    // pi is the double nearest to it, so its sine is not 0. mingw-w64's sin
+    // reduces the argument with a shorter pi and is off here well beyond the
+    // last bit.
+    {"SinOfRoundedPi", "sin(pi)", "sin", "3.141592653589793"},
     {"SinhNearOverflow", "sinh 710", "sinh", "710"},
     {"SinhSmall", "sinh 4", "sinh", "4"},
     {"CoshLarge", "cosh(0-700)", "cosh", "-700"},

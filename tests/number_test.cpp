@@ -11,6 +11,7 @@
 #include <random>
 #include <string>
 
+#include "eval/fused_multiply_add.hpp"
 #include "eval/grammar.hpp"
 #include "input/cursor.hpp"
 
@@ -18,10 +19,10 @@ namespace {
 
 double defined_value(const std::string& whole, const std::string& fraction) {
   double v = 0.0;
-  for (char c : whole) v = std::fma(v, 10.0, c - '0');
+  for (char c : whole) v = argcalc::fused_multiply_add(v, 10.0, c - '0');
   double w = 0.1;
   for (char c : fraction) {
-    v = std::fma(w, c - '0', v);
+    v = argcalc::fused_multiply_add(w, c - '0', v);
     w = w / 10.0;
   }
   return v;

@@ -8,6 +8,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -58,18 +59,54 @@ void set_limit(int resource, const std::optional<rlim_t>& value) {
   if (setrlimit(resource, &limit) != 0) _exit(125);
 }
 
+// The Unicode characters of Windows-1252 for the bytes 0x80 to 0x9F; from
+// 0xA0 on a byte is the character of the same number. The five bytes that
+// the code page leaves undefined stand for the C1 controls of their number.
+constexpr unsigned short kWindows1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+void append_utf8(unsigned code, std::string* out) {
+  if (code < 0x80) {
+    *out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    *out += static_cast<char>(0xC0 | code >> 6);
+    *out += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    *out += static_cast<char>(0xE0 | code >> 12);
+    *out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
+    *out += static_cast<char>(0x80 | (code & 0x3F));
+  }
+}
+
+// The word to start the program with so that it receives `word`. A Windows
+// program gets each character of its UTF-8 words as a byte of the ANSI code
+// page, so every byte from 0x80 on is sent as its Windows-1252 character.
+std::string as_sent(const std::string& word) {
+  if (!kWindowsProgram) return word;
+  std::string sent;
+  for (char c : word) {
+    unsigned char b = static_cast<unsigned char>(c);
+    append_utf8(b < 0x80 || b >= 0xA0 ? b : kWindows1252High[b - 0x80], &sent);
+  }
+  return sent;
+}
+
 // Runs `tool` (a program and its options, or nothing) with the executable
 // `path` of the target and `words` after it; through the emulator, if the
 // target needs one.
-RunResult run_child(const char* path, const std::vector<std::string>& words,
-                    const RunOptions& options) {
+RunResult run_once(const char* path, const std::vector<std::string>& words,
+                   const RunOptions& options) {
   const std::vector<std::string>& tool = options.tool;
+  std::vector<std::string> sent;
+  for (const std::string& w : words) sent.push_back(as_sent(w));
   std::vector<char*> argv;
   for (const std::string& w : tool) argv.push_back(const_cast<char*>(w.c_str()));
   for (const char* const* e = kEmulator; *e != nullptr; ++e) argv.push_back(const_cast<char*>(*e));
   bool direct = argv.empty();
   argv.push_back(const_cast<char*>(direct ? "argcalc" : path));
-  for (const std::string& w : words) argv.push_back(const_cast<char*>(w.c_str()));
+  for (const std::string& w : sent) argv.push_back(const_cast<char*>(w.c_str()));
   argv.push_back(nullptr);
   const char* program = direct ? path : argv[0];
 
@@ -123,6 +160,19 @@ RunResult run_child(const char* path, const std::vector<std::string>& words,
   return run;
 }
 
+// Wine under load now and then fails to start a program and ends with status
+// 1 having written nothing, which argcalc itself never does: such a run is
+// tried again, twice at most, so that a program that really ends so still
+// fails the test.
+RunResult run_child(const char* path, const std::vector<std::string>& words,
+                    const RunOptions& options) {
+  for (int attempt = 1;; ++attempt) {
+    RunResult run = run_once(path, words, options);
+    bool not_started = run.status == 1 && run.out.empty() && run.err.empty();
+    if (!kWindowsProgram || !not_started || attempt == 3) return run;
+  }
+}
+
 }  // namespace
 
 RunResult run_argcalc(const std::vector<std::string>& words) {
@@ -156,6 +206,20 @@ std::string math_reference(const std::string& function, const std::string& argum
   RunResult run = run_child(kMathReferencePath, {function, argument}, RunOptions{});
   if (run.status != 0 || run.out.empty()) throw std::runtime_error("math_reference failed");
   return run.out;
+}
+
+size_t argument_room() {
+  // Wine adds the program's path, a space before each word and quotes around
+  // a word that is empty or holds a space: room is left for a few of those.
+  constexpr size_t kWindowsCommandLine = 32767;
+  if (kWindowsProgram) return kWindowsCommandLine - std::strlen(kArgcalcPath) - 64;
+  return static_cast<size_t>(-1);
+}
+
+size_t fitting(size_t count, size_t each, size_t fixed) {
+  size_t room = argument_room();
+  if (fixed >= room) return 0;
+  return std::min(count, (room - fixed) / each);
 }
 
 bool runs_emulated() {

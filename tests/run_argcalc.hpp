@@ -52,6 +52,17 @@ std::string math_reference(const std::string& function, const std::string& argum
 // it starts then applies to the emulator, not to the program.
 bool runs_emulated();
 
+// The most bytes of argument words that one run can be given. A Windows
+// command line holds at most 32,767 characters, the program's path and the
+// spaces between the words included; elsewhere the tables stay far below the
+// system's limit.
+size_t argument_room();
+
+// `count`, or fewer, so that `fixed` bytes and `count` pieces of `each` bytes
+// fit in argument_room(): how far a table scales down where the command line
+// is short.
+size_t fitting(size_t count, size_t each, size_t fixed = 0);
+
 // The same under a tool that runs a program given after its options, e.g.
 // {"/usr/bin/valgrind", "-q"}.
 RunResult run_argcalc_under(const std::vector<std::string>& tool,

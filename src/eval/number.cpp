@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "eval/chars.hpp"
+#include "eval/fused_multiply_add.hpp"
 #include "eval/grammar.hpp"
 #include "eval/ieee_double.hpp"
 #include "input/cursor.hpp"
@@ -22,14 +23,14 @@ double digit_value(unsigned char c) {
 [[gnu::noinline]] double number_rest(double v) {
   while (is_digit(current_char)) {
     double d = digit_value(current_char);
-    v = v < kExactBelow ? v * 10.0 + d : std::fma(v, 10.0, d);
+    v = v < kExactBelow ? v * 10.0 + d : fused_multiply_add(v, 10.0, d);
     next_char();
   }
   if (current_char == '.') {
     next_char();
     double w = 0.1;
     while (is_digit(current_char)) {
-      v = std::fma(w, digit_value(current_char), v);
+      v = fused_multiply_add(w, digit_value(current_char), v);
       next_char();
       w = w / 10.0;
     }

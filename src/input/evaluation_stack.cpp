@@ -1,7 +1,5 @@
 #include "input/evaluation_stack.hpp"
 
-#include <sys/resource.h>
-
 #include <cstddef>
 #include <cstring>
 
@@ -20,7 +18,10 @@ namespace {
 // on release builds with bench/stack_per_level, the largest over brackets,
 // powers, exponents and function arguments, in bytes per opening byte:
 //   x86-64 80, i686 79, armhf 59, arm64 112, ppc64el 127, s390x 275,
-//   riscv64 128 (g++ 12, -O2, link-time optimised).
+//   riscv64 128 (g++ 12, -O2, link-time optimised); Windows x86-64 151,
+//   mingw-w64 g++ 12, from the deepest unclosed brackets and function
+//   arguments that fit under Wine (each call there reserves 32 bytes for its
+//   callee, and xmm6 and up are saved by the callee).
 // The allowances below carry a margin of a third or more over those, for
 // other compiler versions; elsewhere, and in unoptimised and sanitized
 // builds, which take several times more, a generous one applies.
@@ -33,6 +34,8 @@ namespace {
 #endif
 #if !defined(__OPTIMIZE__) || defined(ARGCALC_LARGE_FRAMES)
 constexpr std::size_t kStackPerLevel = 2048;
+#elif defined(_WIN64)
+constexpr std::size_t kStackPerLevel = 256;
 #elif defined(__x86_64__) || defined(__i386__) || defined(__arm__)
 constexpr std::size_t kStackPerLevel = 128;
 #elif defined(__aarch64__) || defined(__powerpc64__) || defined(__riscv)
@@ -86,15 +89,6 @@ std::size_t stack_for(std::size_t levels) {
   constexpr std::size_t kMost = static_cast<std::size_t>(-1);
   if (levels > (kMost - kStackBase) / kStackPerLevel) return 0;
   return kStackBase + levels * kStackPerLevel;
-}
-
-// Whether the stack the process started with can grow to `size` bytes. Half
-// the limit leaves room for the environment and the arguments, which the
-// kernel places on the same stack.
-bool main_stack_holds(std::size_t size) {
-  rlimit limit;
-  if (getrlimit(RLIMIT_STACK, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return true;
-  return size != 0 && limit.rlim_cur / 2 >= size;
 }
 
 int not_enough_memory() {

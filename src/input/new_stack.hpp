@@ -12,4 +12,8 @@ namespace argcalc {
 // stack or no thread to run on it can be had.
 bool run_on_new_stack(std::size_t size, void (*task)(void*), void* argument);
 
+// Whether the stack of the thread the process started with can grow to
+// `size` bytes (0 never fits), leaving room for what already lies on it.
+bool main_stack_holds(std::size_t size);
+
 }  // namespace argcalc

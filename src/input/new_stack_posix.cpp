@@ -1,5 +1,6 @@
 #include <pthread.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstddef>
@@ -70,6 +71,14 @@ bool run_on_new_stack(std::size_t size, void (*task)(void*), void* argument) {
   }
   munmap(mapping, guard + size);
   return ran;
+}
+
+// Half the limit leaves room for the environment and the arguments, which the
+// kernel places on the same stack.
+bool main_stack_holds(std::size_t size) {
+  rlimit limit;
+  if (getrlimit(RLIMIT_STACK, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return true;
+  return size != 0 && limit.rlim_cur / 2 >= size;
 }
 
 }  // namespace argcalc

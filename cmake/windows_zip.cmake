@@ -1,0 +1,15 @@
+# The zip for Windows users (`cmake --workflow --preset windows-package`, or
+# `cpack -G ZIP` in a Windows build): argcalc.exe, LICENSE and README.md side
+# by side in one folder, argcalc-<version>-win64. The program is the static
+# one, which needs no DLL beyond the system's.
+
+install(TARGETS argcalc RUNTIME DESTINATION .)
+install(FILES LICENSE README.md DESTINATION .)
+
+set(CPACK_GENERATOR ZIP)
+set(CPACK_PACKAGE_NAME argcalc)
+set(CPACK_PACKAGE_VENDOR "The argcalc authors")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_FILE_NAME argcalc-${PROJECT_VERSION}-win64)
+set(CPACK_STRIP_FILES ON)
+include(CPack)

@@ -1,0 +1,27 @@
+// The literal scanner's fused multiply-add: a x b + c rounded once.
+#pragma once
+
+#include <cmath>
+
+#include "eval/exact_fma.hpp"
+
+namespace argcalc {
+
+// mingw-w64's fma rounds the product and then the sum, so an exact tie such
+// as 12345678901234568 x 10 + 8 can go the wrong way; there the program's own
+// is used. Everywhere else the C library's is correctly rounded, and faster.
+#if defined(__MINGW32__)
+inline constexpr bool kPlatformFmaRoundsOnce = false;
+#else
+inline constexpr bool kPlatformFmaRoundsOnce = true;
+#endif
+
+inline double fused_multiply_add(double a, double b, double c) {
+  if constexpr (kPlatformFmaRoundsOnce) {
+    return std::fma(a, b, c);
+  } else {
+    return exact_fma(a, b, c);
+  }
+}
+
+}  // namespace argcalc

@@ -1,0 +1,171 @@
+// The program's own fused multiply-add against the exact result rounded once:
+// ties that rounding twice gets wrong, the edges of the range, and, where the
+// C library's fma rounds once, random operands of the shapes the literal
+// scanner uses and of every other shape.
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+
+#include "eval/exact_fma.hpp"
+#include "eval/fused_multiply_add.hpp"
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kLeastSubnormal = 0x1p-1074;
+
+std::uint64_t bits(double v) {
+  return std::bit_cast<std::uint64_t>(v);
+}
+
+// Equal bit for bit (so +0 is not -0), or both NaN.
+testing::AssertionResult same(double got, double want) {
+  if (bits(got) == bits(want) || (std::isnan(got) && std::isnan(want)))
+    return testing::AssertionSuccess();
+  return testing::AssertionFailure() << std::hexfloat << got << " instead of " << want;
+}
+
+struct FmaCase {
+  const char* name;
+  double a, b, c, want;
+};
+
+void PrintTo(const FmaCase& c, std::ostream* os) {
+  *os << c.name << std::hexfloat << " (" << c.a << " x " << c.b << " + " << c.c << ")";
+}
+
+const FmaCase kCases[] = {
+    // The last step of the literal 123456789012345678: 123456789012345688 lies
+    // halfway between ...680 and ...696, and the even neighbour is ...696.
+    {"WholeDigitTie", 12345678901234568.0, 10.0, 8.0, 123456789012345696.0},
+    // The exact sum lies just above 1 + 2^-53, halfway to the next double;
+    // rounding the product first lands on the tie and then on 1.
+    {"JustAboveTie", 0x1.0000000000001p+0, 0x1.fffffffffffffp-54, 1.0, 0x1.0000000000001p+0},
+    // 0.1 x 10 is a little above 1; the excess is 2^-54.
+    {"ResidualOfProduct", 0.1, 10.0, -1.0, 0x1p-54},
+    {"ExactCancellationIsPlusZero", 2.0, 3.0, -6.0, 0.0},
+    {"NegativeCancellationIsPlusZero", -2.0, 3.0, 6.0, 0.0},
+    {"ZeroProductKeepsSignedZero", -0.0, 5.0, -0.0, -0.0},
+    {"ZeroProductPlusZero", -0.0, 5.0, 0.0, 0.0},
+    {"ZeroProductLeavesAddend", 0.0, 7.0, 3.5, 3.5},
+    {"ZeroAddendLeavesProduct", 3.0, 0x1.5555555555555p-2, 0.0, 0x1p+0 - 0x1p-54},
+    // Subnormal results: half the least subnormal ties to 0, one and a half
+    // to two of them; the sign of an underflow is that of the exact result.
+    {"HalfLeastSubnormalTiesToZero", kLeastSubnormal, 0.5, 0.0, 0.0},
+    {"NegativeUnderflowIsMinusZero", -kLeastSubnormal, 0.25, 0.0, -0.0},
+    {"SubnormalTieToEven", kLeastSubnormal, 1.5, 0.0, 2 * kLeastSubnormal},
+    {"SubnormalSum", 0x1.8p-1040, 0x1p-30, 0x1p-1074, 0x1.9p-1070},
+    {"SubnormalIntoNormal", 0x1p-1023, 1.0, 0x1p-1023, 0x1p-1022},
+    {"TinyProductBesideOne", 0x1p-1000, 0x1p-1000, 1.0, 1.0},
+    // Overflow: DBL_MAX has an odd significand, so the tie above it goes up.
+    {"TieAboveLargestOverflows", DBL_MAX, 1.0, 0x1p+970, kInf},
+    {"BelowTieAboveLargestStays", DBL_MAX, 1.0, 0x1.fffffffffffffp+969, DBL_MAX},
+    {"ProductOverflows", DBL_MAX, 10.0, 9.0, kInf},
+    {"NegativeOverflow", -DBL_MAX, 2.0, 0.0, -kInf},
+    {"OverflowingProductBackInRange", DBL_MAX, 2.0, -DBL_MAX, DBL_MAX},
+    // A finite product beside an infinite addend leaves the addend, even
+    // where the rounded product would be infinite.
+    {"InfiniteAddend", DBL_MAX, 2.0, -kInf, -kInf},
+    {"InfiniteFactor", kInf, 2.0, 1.0, kInf},
+    {"InfinityTimesZero", kInf, 0.0, 1.0, std::nan("")},
+    {"InfinitiesCancel", kInf, 1.0, -kInf, std::nan("")},
+    {"NaNAddend", 1.0, 1.0, std::nan(""), std::nan("")},
+};
+
+class ExactFma : public testing::TestWithParam<FmaCase> {};
+
+TEST_P(ExactFma, RoundsOnce) {
+  const FmaCase& c = GetParam();
+  EXPECT_TRUE(same(argcalc::exact_fma(c.a, c.b, c.c), c.want));
+}
+
+// What the scanner calls on this platform, so a C library whose fma rounds
+// twice and was not replaced shows here.
+TEST_P(ExactFma, ScannersChoiceRoundsOnce) {
+  const FmaCase& c = GetParam();
+  EXPECT_TRUE(same(argcalc::fused_multiply_add(c.a, c.b, c.c), c.want));
+}
+
+INSTANTIATE_TEST_SUITE_P(Edge, ExactFma, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<FmaCase>& info) {
+                           return info.param.name;
+                         });
+
+// ---- Random operands, against a C library's fma that rounds once ----
+
+class AgainstLibrary : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!argcalc::kPlatformFmaRoundsOnce)
+      GTEST_SKIP() << "this C library's fma is the one replaced; the host build checks";
+  }
+
+  void expect_same(double a, double b, double c) {
+    double got = argcalc::exact_fma(a, b, c), want = std::fma(a, b, c);
+    if (!same(got, want)) {
+      ADD_FAILURE() << std::hexfloat << a << " x " << b << " + " << c << ": " << got
+                    << " instead of " << want;
+      ++failures_;
+    }
+  }
+
+  // A random double of magnitude about 2^exponent (53 random significand bits).
+  double near_power(int exponent) {
+    return std::ldexp(static_cast<double>(random_() >> 11), exponent - 53);
+  }
+  double digit() { return static_cast<double>(random_() % 10); }
+  int below(int n) { return static_cast<int>(random_() % static_cast<unsigned>(n)); }
+
+  std::mt19937_64 random_{12};
+  int failures_ = 0;
+};
+
+// The whole part: v x 10 + d with v whole, from where the scanner stops
+// adding exactly (2^49) up past the overflow to infinity. Whole v of 54 to 57
+// bits make every eighth sum or so an exact tie.
+TEST_F(AgainstLibrary, WholeDigitSteps) {
+  for (int i = 0; i < 300000 && failures_ < 10; ++i) {
+    int exponent = i % 2 ? 49 + below(8) : 49 + below(976);
+    expect_same(std::floor(near_power(exponent)), 10.0, digit());
+  }
+}
+
+// The fraction: w x d + v, the weights 0.1, 0.01, ... as the scanner makes
+// them down through the subnormals to 0, with sums from 0 to far above.
+TEST_F(AgainstLibrary, FractionDigitSteps) {
+  double w = 0.1;
+  for (int place = 0; w != 0; ++place, w = w / 10.0) {
+    for (int i = 0; i < 400; ++i) {
+      int scale = std::ilogb(w) + below(70) - 4;
+      double v = i % 8 == 0 ? 0.0 : near_power(scale < -1074 ? -1074 : scale);
+      expect_same(w, digit(), v);
+    }
+  }
+}
+
+// Any bit patterns: every sign, exponent, subnormal, infinity and NaN.
+TEST_F(AgainstLibrary, AnyOperands) {
+  for (int i = 0; i < 500000 && failures_ < 10; ++i) {
+    expect_same(std::bit_cast<double>(random_()), std::bit_cast<double>(random_()),
+                std::bit_cast<double>(random_()));
+  }
+}
+
+// A product and an addend of opposite sign and nearly equal size, where most
+// of the bits cancel and the alignment shifts least.
+TEST_F(AgainstLibrary, NearCancellation) {
+  for (int i = 0; i < 300000 && failures_ < 10; ++i) {
+    double a = near_power(below(120) - 60), b = near_power(below(120) - 60);
+    double nudge = i % 3 == 0 ? 1.0 : 1.0 + near_power(-below(60));
+    double c = -(a * b) * nudge * std::ldexp(1.0, below(5) - 2);
+    expect_same(a, b, c);
+  }
+}
+
+}  // namespace
