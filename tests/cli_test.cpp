@@ -113,6 +113,10 @@ const CliCase kArithmetic[] = {
      "4984039817295623520648167424\n",
      0},
     {"FactorialOverflows", {"171!"}, "+inf\n", 0},
+    // Each product is rounded to a double before the next; arithmetic that
+    // kept wider intermediates (x87) gives other digits here.
+    {"FactorialProductRoundedEachStep", {"408*24!"}, "253142947907161664247562240\n", 0},
+    {"ProductWithRoot", {"20!*sqrt 5"}, "5440134272878716928\n", 0},
     // These would loop for ever without the stop at infinity.
     {"FactorialBeyond2To53", {"9007199254740993!"}, "+inf\n", 0},
     {"FactorialOfHugeLiteral", {"1e300!"}, "+inf\n", 0},
