@@ -12,13 +12,6 @@
 
 namespace {
 
-// A word may hold at most 131072 bytes, so long inputs take many words.
-std::vector<std::string> as_words(const std::string& text) {
-  std::vector<std::string> words;
-  for (size_t i = 0; i < text.size(); i += 100000) words.push_back(text.substr(i, 100000));
-  return words;
-}
-
 struct DeepCase {
   const char* name;
   std::string text;

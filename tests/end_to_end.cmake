@@ -9,12 +9,19 @@
 #   ARGCALC_TEST_FIXTURE    a test fixture every test requires, or empty
 #   ARGCALC_SOURCE_DIR      the project's sources, for the documentation
 
-set(words "")
+# Sets `out` to the items after it as C++ string literals, each with ", ".
+function(set_cpp_strings out)
+  set(text "")
+  foreach(item IN LISTS ARGN)
+    string(APPEND text "\"${item}\", ")
+  endforeach()
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+set_cpp_strings(ARGCALC_EMULATOR_WORDS ${ARGCALC_EMULATOR})
+set_cpp_strings(ARGCALC_EMULATOR_ENV_WORDS ${ARGCALC_EMULATOR_ENV})
+
 set(shell_dir "")
 if(ARGCALC_EMULATOR)
-  foreach(word IN LISTS ARGCALC_EMULATOR)
-    string(APPEND words "\"${word}\", ")
-  endforeach()
   # sh runs "argcalc" from PATH in the documentation checks: a script in a
   # folder of its own starts the executable through the emulator.
   set(shell_dir ${CMAKE_CURRENT_BINARY_DIR}/shell)
@@ -28,12 +35,6 @@ if(ARGCALC_EMULATOR)
        FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                         WORLD_READ WORLD_EXECUTE)
 endif()
-set(env_words "")
-foreach(entry IN LISTS ARGCALC_EMULATOR_ENV)
-  string(APPEND env_words "\"${entry}\", ")
-endforeach()
-set(ARGCALC_EMULATOR_WORDS "${words}")
-set(ARGCALC_EMULATOR_ENV_WORDS "${env_words}")
 if(NOT shell_dir AND TARGET argcalc)
   set(shell_dir "$<TARGET_FILE_DIR:argcalc>")
 elseif(NOT shell_dir)

@@ -3,6 +3,8 @@
 // C library's fma rounds once, random operands of the shapes the literal
 // scanner uses and of every other shape.
 
+#include "eval/exact_fma.hpp"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -12,7 +14,6 @@
 #include <limits>
 #include <random>
 
-#include "eval/exact_fma.hpp"
 #include "eval/fused_multiply_add.hpp"
 
 namespace {

@@ -16,12 +16,6 @@ namespace {
 constexpr rlim_t kMiB = rlim_t{1} << 20;
 const std::string kNoMemory = "argcalc: not enough memory to evaluate this expression\n";
 
-std::vector<std::string> as_words(const std::string& text) {
-  std::vector<std::string> words;
-  for (size_t i = 0; i < text.size(); i += 100000) words.push_back(text.substr(i, 100000));
-  return words;
-}
-
 std::vector<std::string> brackets(size_t levels) {
   return as_words(repeat("(", levels) + "1" + repeat(")", levels));
 }
@@ -181,9 +175,12 @@ TEST(FaultInjection, EveryOwnSystemCallThatFailsEndsSoundly) {
       // The C run-time's start-up protects its relocated data first.
       {"mprotect", "ENOMEM", 2},
   };
-  const std::vector<std::vector<std::string>> inputs = {
-      {"2*(3+4)"},        {"(1+2"}, {"foo"}, brackets(kLevels), as_words(repeat("(", fitting(200000, 1))),
-      long_report_words()};
+  const std::vector<std::vector<std::string>> inputs = {{"2*(3+4)"},
+                                                        {"(1+2"},
+                                                        {"foo"},
+                                                        brackets(kLevels),
+                                                        as_words(repeat("(", fitting(200000, 1))),
+                                                        long_report_words()};
   for (const std::vector<std::string>& words : inputs) {
     RunResult expected = run_argcalc(words);
     for (const FaultCase& f : kFaults) {

@@ -66,7 +66,8 @@ const CliCase kLongInputs[] = {
     {"MillionByteSum", flat_sum(kOnes, 100000, ""), std::to_string(kOnes) + "\n", 0},
     // The echo repeats the whole input; the caret stands under the last byte.
     {"MillionByteReport", flat_sum(kOnes, 100000, ")"),
-     repeat("1+", kOnes - 1) + "1)\n" + std::string(2 * kOnes - 1 - 16, ' ') + "syntax error ---^\n",
+     repeat("1+", kOnes - 1) + "1)\n" + std::string(2 * kOnes - 1 - 16, ' ') +
+         "syntax error ---^\n",
      1},
     // 100000 = 5263 x 19 + 3: the name "aaa".
     {"LongRunOfLetters", {repeat("a", kLetters)}, unknown_name_report(innermost_name(kLetters)), 1},

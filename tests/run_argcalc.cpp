@@ -236,6 +236,12 @@ std::string cli_case_name(const testing::TestParamInfo<CliCase>& info) {
   return info.param.name;
 }
 
+std::vector<std::string> as_words(const std::string& text) {
+  std::vector<std::string> words;
+  for (size_t i = 0; i < text.size(); i += 100000) words.push_back(text.substr(i, 100000));
+  return words;
+}
+
 std::string repeat(const std::string& piece, size_t count) {
   std::string s;
   s.reserve(piece.size() * count);

@@ -81,6 +81,10 @@ void PrintTo(const CliCase& c, std::ostream* os);
 // The row's own name, for INSTANTIATE_TEST_SUITE_P.
 std::string cli_case_name(const testing::TestParamInfo<CliCase>& info);
 
+// A long text as argument words of 100,000 bytes (the kernel takes at most
+// 128 KiB in one word); the boundaries are invisible to the program.
+std::vector<std::string> as_words(const std::string& text);
+
 // `piece` written `count` times.
 std::string repeat(const std::string& piece, size_t count);
 

@@ -97,27 +97,29 @@ int not_enough_memory() {
   return 1;
 }
 
+// Runs the evaluation where `levels` levels of nesting fit: on the process's
+// own stack if they are few and its limit holds them, else on a stack of
+// their own. False, having run nothing, if neither can be had.
+bool evaluate_within(evaluation* e, std::size_t levels) {
+  std::size_t size = stack_for(levels);
+  if (levels <= kSmallInput && main_stack_holds(size)) {
+    evaluate(e);
+    return true;
+  }
+  return size != 0 && run_on_new_stack(size, evaluate, e);
+}
+
 }  // namespace
 
+// The length bounds the nesting without a look at the bytes: reserving for it
+// costs only address space. Where even that is limited, the bytes that can
+// open a level are counted and the reservation is for those alone.
 int run_with_stack(int count, char* const* words) {
   evaluation e{count, words, 0};
-  std::size_t length = input_length(count, words);
-  if (length <= kSmallInput && main_stack_holds(stack_for(length))) {
-    evaluate(&e);
+  if (evaluate_within(&e, input_length(count, words)) ||
+      evaluate_within(&e, level_openers(count, words))) {
     return e.status;
   }
-  // The length bounds the nesting without a look at the bytes: reserving for
-  // it costs only address space. Where even that is limited, count the bytes
-  // that can open a level and reserve for those alone.
-  std::size_t size = stack_for(length);
-  if (size != 0 && run_on_new_stack(size, evaluate, &e)) return e.status;
-  std::size_t levels = level_openers(count, words);
-  if (levels <= kSmallInput && main_stack_holds(stack_for(levels))) {
-    evaluate(&e);
-    return e.status;
-  }
-  size = stack_for(levels);
-  if (size != 0 && run_on_new_stack(size, evaluate, &e)) return e.status;
   return not_enough_memory();
 }
 
