@@ -1,6 +1,7 @@
 // Prints the result text of one C math library call, computed on the machine
-// the tests run argcalc on: what argcalc must print for the same call, whatever
-// that library gives in the last bit.
+// the tests run argcalc on and with the library argcalc is built to call
+// there: what argcalc must print for the same call, whatever that library
+// gives in the last bit.
 //   math_reference sinh 710   math_reference pow10 23 (10 to that power)
 // The call runs on a stack of its own, made as argcalc makes the one for a
 // long input, so that a thread that computed otherwise than the process's
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "eval/math_library.hpp"
 #include "eval/power_of_ten.hpp"
 #include "input/new_stack.hpp"
 #include "output/format_result.hpp"
@@ -24,7 +26,7 @@ struct call {
 
 const call kCalls[] = {
     {"exp", [](double x) { return std::exp(x); }},
-    {"sin", [](double x) { return std::sin(x); }},
+    {"sin", [](double x) { return argcalc::math::sin(x); }},
     {"sinh", [](double x) { return std::sinh(x); }},
     {"cosh", [](double x) { return std::cosh(x); }},
     {"tanh", [](double x) { return std::tanh(x); }},

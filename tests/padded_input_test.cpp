@@ -69,6 +69,7 @@ const PaddedCase kCases[] = {
     {"Asinh", "asinh 1"},
     {"AsinhLarge", "asinh 1e300"},
     {"Acosh", "acosh 2"},
+    {"AcoshJustAboveOne", "acosh 1.000000000000001"},
     {"Atanh", "atanh 0.5"},
     {"Ln", "ln 10"},
     {"LnNearOne", "ln 1.000000001"},

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "eval/exact_power_of_ten.hpp"
+#include "eval/math_library.hpp"
 
 namespace argcalc {
 
@@ -25,7 +26,7 @@ inline double power_of_ten(double x) {
     // Beyond +-400 every whole power is +inf or 0 alike.
     if (x == std::floor(x)) return exact_power_of_ten(static_cast<int>(std::clamp(x, -400.0, 400.0)));
   }
-  return std::pow(10.0, x);
+  return math::pow(10.0, x);
 }
 
 }  // namespace argcalc
