@@ -56,31 +56,31 @@ struct sample {
 };
 
 // A quarter each of four ranges per function: ordinary arguments first.
-sample draw(const std::string& f, int part) {
-  if (f == "exp") return {part < 2 ? uniform(-20, 20) : uniform(-745, 709.7), 0};
+sample draw(const std::string& f, int quarter) {
+  if (f == "exp") return {quarter < 2 ? uniform(-20, 20) : uniform(-745, 709.7), 0};
   if (f == "sin" || f == "cos" || f == "tan") {
-    double x = part == 0   ? uniform(-3.2, 3.2)
-               : part == 1 ? uniform(-100, 100)
-               : part == 2 ? either_sign(log_uniform(100, 1e6))
+    double x = quarter == 0   ? uniform(-3.2, 3.2)
+               : quarter == 1 ? uniform(-100, 100)
+               : quarter == 2 ? either_sign(log_uniform(100, 1e6))
                            : either_sign(log_uniform(1e-10, 1e22));
     return {x, 0};
   }
   if (f == "ln" || f == "log" || f == "log10")
-    return {part < 2 ? uniform(0.5, 2) : log_uniform(1e-307, 1e308), 0};
+    return {quarter < 2 ? uniform(0.5, 2) : log_uniform(1e-307, 1e308), 0};
   if (f == "pow") {
-    if (part == 0) return {log_uniform(1e-3, 1e3), uniform(-40, 40)};
-    if (part == 1) return {uniform(0.5, 2), uniform(-600, 600)};
-    if (part == 2) return {log_uniform(1e-300, 1e300), uniform(-1, 1)};
+    if (quarter == 0) return {log_uniform(1e-3, 1e3), uniform(-40, 40)};
+    if (quarter == 1) return {uniform(0.5, 2), uniform(-600, 600)};
+    if (quarter == 2) return {log_uniform(1e-300, 1e300), uniform(-1, 1)};
     return {log_uniform(1.5, 20), std::floor(uniform(-300, 300))};
   }
-  if (f == "pow10") return {10, part < 2 ? std::floor(uniform(-400, 400)) : uniform(-323, 308)};
+  if (f == "pow10") return {10, quarter < 2 ? std::floor(uniform(-400, 400)) : uniform(-323, 308)};
   if (f == "asin" || f == "acos" || f == "atanh")
-    return {part < 2 ? uniform(-1, 1) : either_sign(1 - log_uniform(1e-16, 0.5)), 0};
+    return {quarter < 2 ? uniform(-1, 1) : either_sign(1 - log_uniform(1e-16, 0.5)), 0};
   if (f == "atan") return {either_sign(log_uniform(1e-10, 1e20)), 0};
-  if (f == "sinh" || f == "cosh") return {part < 2 ? uniform(-5, 5) : uniform(-710, 710), 0};
-  if (f == "tanh") return {part < 2 ? uniform(-1, 1) : uniform(-20, 20), 0};
-  if (f == "asinh") return {part < 2 ? uniform(-2, 2) : either_sign(log_uniform(1e-10, 1e300)), 0};
-  if (f == "acosh") return {part < 2 ? uniform(1, 3) : 1 + log_uniform(1e-15, 1e300), 0};
+  if (f == "sinh" || f == "cosh") return {quarter < 2 ? uniform(-5, 5) : uniform(-710, 710), 0};
+  if (f == "tanh") return {quarter < 2 ? uniform(-1, 1) : uniform(-20, 20), 0};
+  if (f == "asinh") return {quarter < 2 ? uniform(-2, 2) : either_sign(log_uniform(1e-10, 1e300)), 0};
+  if (f == "acosh") return {quarter < 2 ? uniform(1, 3) : 1 + log_uniform(1e-15, 1e300), 0};
   std::exit(2);
 }
 
