@@ -81,6 +81,7 @@ add_executable(cli_tests
   ${here}/deep_nesting_test.cpp
   ${here}/bytes_test.cpp
   ${here}/long_input_test.cpp
+  ${here}/padded_input_test.cpp
   ${here}/limits_test.cpp
 )
 target_link_libraries(cli_tests PRIVATE run_argcalc)

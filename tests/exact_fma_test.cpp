@@ -73,6 +73,35 @@ const FmaCase kCases[] = {
     // A finite product beside an infinite addend leaves the addend, even
     // where the rounded product would be infinite.
     {"InfiniteAddend", DBL_MAX, 2.0, -kInf, -kInf},
+    // ---- Shifts at the boundaries of the 128-bit arithmetic ----
+    // Expected values from exact rational arithmetic (Python's fractions),
+    // checked against glibc's fma. A product of 53 and 9 significand bits has
+    // 62, so it is led to bit 125 by a shift of exactly 64; 63 and 65 beside.
+    {"LeadShift63", -0x1.3fcc545b627p+1002, -0x0.000000000039fp-1022, 0.0, 0x1.2181395dba5cep-62},
+    {"LeadShift64", -0x1.3fcc545b627p+1002, -0x0.000000000019fp-1022, 0.0, 0x1.03361e601249cp-63},
+    {"LeadShift65", -0x1.3fcc545b627p+1002, -0x0.00000000000cfp-1022, 0.0, 0x1.02963835e4989p-64},
+    // 1.5 x 0x1.5555555555556p-1 is exactly 1 + 2^-53, the tie between 1 and
+    // the next double: an addend 2^-k, aligned below it by exactly k, decides
+    // it, up if added and down if taken away (a lost sticky bit would give 1).
+    {"AlignShift0", 1.5, 0x1.5555555555556p-1, 1.0, 2.0},
+    {"AlignShift0Cancels", 1.5, 0x1.5555555555556p-1, -1.0, 0x1p-53},
+    {"AlignShift53", 1.5, 0x1.5555555555556p-1, 0x1p-53, 0x1.0000000000001p+0},
+    {"AlignShift53Below", 1.5, 0x1.5555555555556p-1, -0x1p-53, 1.0},
+    {"AlignShift64", 1.5, 0x1.5555555555556p-1, 0x1p-64, 0x1.0000000000001p+0},
+    {"AlignShift64Below", 1.5, 0x1.5555555555556p-1, -0x1p-64, 1.0},
+    {"AlignShift106", 1.5, 0x1.5555555555556p-1, 0x1p-106, 0x1.0000000000001p+0},
+    {"AlignShift106Below", 1.5, 0x1.5555555555556p-1, -0x1p-106, 1.0},
+    {"AlignShift127", 1.5, 0x1.5555555555556p-1, 0x1p-127, 0x1.0000000000001p+0},
+    {"AlignShift128", 1.5, 0x1.5555555555556p-1, 0x1p-128, 0x1.0000000000001p+0},
+    {"AlignShift128Below", 1.5, 0x1.5555555555556p-1, -0x1p-128, 1.0},
+    // This product lies 2^-69 of its size below a tie: the addend 2^-128 of
+    // its size, aligned by exactly 128, must leave it there; anything of 2^-64
+    // would carry it over.
+    {"AlignShift128BelowTie", 0x1.2d5510e588acap+0, 0x1.4e0aadfb1b148p+0, 0x1p-128,
+     0x1.89318e282ffb5p+0},
+    {"AlignShift129", 1.5, 0x1.5555555555556p-1, 0x1p-129, 0x1.0000000000001p+0},
+    // The product below the addend: 1 + (2^-53 + 2^-106), just above the tie.
+    {"ProductAlignedBelowBy53", 1.5, 0x1.5555555555556p-54, 1.0, 0x1.0000000000001p+0},
     {"InfiniteFactor", kInf, 2.0, 1.0, kInf},
     {"InfinityTimesZero", kInf, 0.0, 1.0, std::nan("")},
     {"InfinitiesCancel", kInf, 1.0, -kInf, std::nan("")},

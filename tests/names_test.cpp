@@ -35,6 +35,8 @@ const CliCase kFunctions[] = {
     {"Sqrt", {"sqrt 16"}, "4\n", 0},
     {"Exp", {"exp 1"}, "2.71828182845905\n", 0},
     {"Sin", {"sin 1"}, "0.841470984807897\n", 0},
+    // 10^22 is a double: its sine needs pi to far more than 64 bits.
+    {"SinOfHugeArgument", {"sin(1e22)"}, "-0.852200849767189\n", 0},
     {"Cos", {"cos 1"}, "0.54030230586814\n", 0},
     {"Tan", {"tan 1"}, "1.5574077246549\n", 0},
     {"Asin", {"asin 1"}, "1.5707963267949\n", 0},
@@ -45,6 +47,9 @@ const CliCase kFunctions[] = {
     {"Tanh", {"tanh 1"}, "0.761594155955765\n", 0},
     {"Asinh", {"asinh 1"}, "0.881373587019543\n", 0},
     {"Acosh", {"acosh 2"}, "1.31695789692482\n", 0},
+    // Just above 1 the root is all there is: a library that computes
+    // ln(x + sqrt(x^2 - 1)) as written is wrong from the 9th digit on.
+    {"AcoshJustAboveOne", {"acosh 1.000000000000001"}, "0.0000000471216091538724\n", 0},
     {"Atanh", {"atanh 0.5"}, "0.549306144334055\n", 0},
     {"LnIsNatural", {"ln 10"}, "2.30258509299405\n", 0},
     {"LogIsBaseTwo", {"log 10"}, "3.32192809488736\n", 0},

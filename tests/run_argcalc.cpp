@@ -61,38 +61,41 @@ void set_limit(int resource, const std::optional<rlim_t>& value) {
   if (setrlimit(resource, &limit) != 0) _exit(125);
 }
 
-// The Unicode characters of Windows-1252 for the bytes 0x80 to 0x9F; from
-// 0xA0 on a byte is the character of the same number. The five bytes that
-// the code page leaves undefined stand for the C1 controls of their number.
-constexpr unsigned short kWindows1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-void append_utf8(unsigned code, std::string* out) {
-  if (code < 0x80) {
-    *out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    *out += static_cast<char>(0xC0 | code >> 6);
-    *out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    *out += static_cast<char>(0xE0 | code >> 12);
-    *out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-    *out += static_cast<char>(0x80 | (code & 0x3F));
+// The length of the UTF-8 character that starts at word[i], or 0 if none
+// does: a lead byte with the continuation bytes it asks for, no overlong
+// form, no surrogate, nothing above U+10FFFF.
+size_t utf8_character_at(const std::string& word, size_t i) {
+  auto byte = [&](size_t k) { return k < word.size() ? static_cast<unsigned char>(word[k]) : 0u; };
+  unsigned b = byte(i);
+  if (b < 0x80) return 1;
+  size_t length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
+  unsigned low = 0x80, high = 0xBF;  // of the second byte
+  if (b == 0xE0) low = 0xA0;
+  if (b == 0xED) high = 0x9F;
+  if (b == 0xF0) low = 0x90;
+  if (b == 0xF4) high = 0x8F;
+  if (b < 0xC2 || b > 0xF4 || byte(i + 1) < low || byte(i + 1) > high) return 0;
+  for (size_t k = 2; k < length; ++k) {
+    if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
   }
+  return length;
 }
 
 // The word to start the program with so that it receives `word`. A Windows
-// program gets each character of its UTF-8 words as a byte of the ANSI code
-// page, so every byte from 0x80 on is sent as its Windows-1252 character.
-std::string as_sent(const std::string& word) {
+// program gets its command line as UTF-16: Wine converts the UTF-8 words it is
+// started with (the tests give it the C.UTF-8 locale), and argcalc turns each
+// word back into UTF-8, so a word arrives as it is sent if it is UTF-8. Bytes
+// that are no UTF-8 text would arrive as other characters: a table must send
+// them inside whole UTF-8 characters there, and a word that does not is a
+// fault of the table.
+const std::string& as_sent(const std::string& word) {
   if (!kWindowsProgram) return word;
-  std::string sent;
-  for (char c : word) {
-    unsigned char b = static_cast<unsigned char>(c);
-    append_utf8(b < 0x80 || b >= 0xA0 ? b : kWindows1252High[b - 0x80], &sent);
+  for (size_t i = 0; i < word.size();) {
+    size_t length = utf8_character_at(word, i);
+    if (length == 0) throw std::invalid_argument("a word for a Windows program that is not UTF-8");
+    i += length;
   }
-  return sent;
+  return word;
 }
 
 // Runs `tool` (a program and its options, or nothing) with the executable

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "eval/ieee_double.hpp"
+#include "eval/math_library.hpp"
 
 namespace argcalc {
 namespace {
@@ -21,8 +22,8 @@ constexpr named_function kFunctions[] = {
     {"ceil", [](double x) { return std::ceil(x); }},
     {"sqrt", [](double x) { return std::sqrt(x); }},
     {"exp", [](double x) { return std::exp(x); }},
-    {"sin", [](double x) { return std::sin(x); }},
-    {"cos", [](double x) { return std::cos(x); }},
+    {"sin", [](double x) { return math::sin(x); }},
+    {"cos", [](double x) { return math::cos(x); }},
     {"tan", [](double x) { return std::tan(x); }},
     {"asin", [](double x) { return std::asin(x); }},
     {"acos", [](double x) { return std::acos(x); }},
@@ -30,9 +31,9 @@ constexpr named_function kFunctions[] = {
     {"sinh", [](double x) { return std::sinh(x); }},
     {"cosh", [](double x) { return std::cosh(x); }},
     {"tanh", [](double x) { return std::tanh(x); }},
-    {"asinh", [](double x) { return std::asinh(x); }},
-    {"acosh", [](double x) { return std::acosh(x); }},
-    {"atanh", [](double x) { return std::atanh(x); }},
+    {"asinh", [](double x) { return math::asinh(x); }},
+    {"acosh", [](double x) { return math::acosh(x); }},
+    {"atanh", [](double x) { return math::atanh(x); }},
     {"ln", [](double x) { return std::log(x); }},
     // Base 2, as the quotient of two rounded natural logarithms: powers of two
     // come out exact, other values may differ from log2 in the last bit.

@@ -4,6 +4,7 @@
 
 #include "eval/chars.hpp"
 #include "eval/ieee_double.hpp"
+#include "eval/math_library.hpp"
 #include "input/cursor.hpp"
 #include "input/syntax_error.hpp"
 
@@ -43,7 +44,7 @@ namespace {
   if (current_char == '^') {
     next_char();
     double r = power();
-    v = std::pow(v, r);
+    v = math::pow(v, r);
   }
   return v;
 }

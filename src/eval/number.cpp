@@ -4,6 +4,7 @@
 #include "eval/fused_multiply_add.hpp"
 #include "eval/grammar.hpp"
 #include "eval/ieee_double.hpp"
+#include "eval/power_of_ten.hpp"
 #include "input/cursor.hpp"
 
 namespace argcalc {
@@ -45,7 +46,7 @@ double digit_value(unsigned char c) {
       next_char();
     }
     double x = factor();
-    v = v * std::pow(10.0, s * x);
+    v = v * power_of_ten(s * x);
   }
   return v;
 }

@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cfenv>
 #include <cstddef>
 
 #include "input/new_stack.hpp"
@@ -23,13 +24,17 @@ constexpr int kStackMapping = MAP_STACK;
 constexpr int kStackMapping = 0;
 #endif
 
+// The new thread computes with its creator's rounding and precision: Linux
+// copies them into a thread it makes, but not every system promises to.
 struct job {
   void (*task)(void*);
   void* argument;
+  std::fenv_t environment;
 };
 
 void* start(void* j) {
   auto* work = static_cast<job*>(j);
+  std::fesetenv(&work->environment);
   work->task(work->argument);
   return nullptr;
 }
@@ -66,7 +71,8 @@ bool run_on_new_stack(std::size_t size, void (*task)(void*), void* argument) {
   if (mapping == MAP_FAILED) return false;
   bool ran = false;
   if (mprotect(mapping, guard, PROT_NONE) == 0) {
-    job work{task, argument};
+    job work{task, argument, {}};
+    std::fegetenv(&work.environment);
     ran = run_thread(&work, static_cast<char*>(mapping) + guard, size);
   }
   munmap(mapping, guard + size);

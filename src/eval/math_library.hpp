@@ -1,0 +1,42 @@
+// The C math library's functions as argcalc calls them: where a platform's
+// are far from glibc's, better ones, chosen when the program is built.
+#pragma once
+
+#include <cmath>
+
+#include "eval/inverse_hyperbolic.hpp"
+
+#if defined(__MINGW32__)
+// msvcrt.dll's own, through their entries in the import table: mingw-w64's
+// static library defines sin, cos and pow itself, and the linker takes those.
+// Its sin and cos reduce the argument with a 66-bit pi (sin(1e22) has the
+// wrong sign; millions of units off from 10^5 on) and its pow is off by up to
+// 400 units for whole exponents; msvcrt.dll's are not.
+extern "C" {
+extern double (*__imp_sin)(double);
+extern double (*__imp_cos)(double);
+extern double (*__imp_pow)(double, double);
+}
+#endif
+
+namespace argcalc::math {
+
+#if defined(__MINGW32__)
+inline double sin(double x) { return __imp_sin(x); }
+inline double cos(double x) { return __imp_cos(x); }
+inline double pow(double x, double y) { return __imp_pow(x, y); }
+// mingw-w64's asinh and atanh are up to 3 units off, its acosh millions just
+// above 1; the program's own are within 1 unit of glibc's there.
+inline double asinh(double x) { return own_asinh(x); }
+inline double acosh(double x) { return own_acosh(x); }
+inline double atanh(double x) { return own_atanh(x); }
+#else
+inline double sin(double x) { return std::sin(x); }
+inline double cos(double x) { return std::cos(x); }
+inline double pow(double x, double y) { return std::pow(x, y); }
+inline double asinh(double x) { return std::asinh(x); }
+inline double acosh(double x) { return std::acosh(x); }
+inline double atanh(double x) { return std::atanh(x); }
+#endif
+
+}  // namespace argcalc::math

@@ -1,0 +1,91 @@
+// The program's own inverse hyperbolic functions against the exact value
+// rounded once (worked out with Python's decimal module to 80 digits): within
+// a unit in the last place, at the arguments where mingw-w64's own were
+// furthest off and on each side of the formulas' boundaries; and their
+// special values.
+
+#include "eval/inverse_hyperbolic.hpp"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+struct HyperbolicCase {
+  const char* name;
+  double (*function)(double);
+  double x;
+  double rounded;  // the exact value rounded once
+};
+
+void PrintTo(const HyperbolicCase& c, std::ostream* os) {
+  *os << c.name << std::hexfloat << " (" << c.x << ")";
+}
+
+std::int64_t ordered(double v) {
+  auto b = std::bit_cast<std::int64_t>(v);
+  return b >= 0 ? b : -(b & 0x7FFFFFFFFFFFFFFF);
+}
+
+const HyperbolicCase kCases[] = {
+    {"AsinhTiny", argcalc::own_asinh, 0x1.4484bfeebc2a0p-100, 0x1.4484bfeebc2a0p-100},
+    {"AsinhBelowHalf", argcalc::own_asinh, 0x1.ad97fc8b64258p-2, 0x1.a1e592e050857p-2},
+    {"AsinhNegative", argcalc::own_asinh, -0x1.0823d60026ca8p-1, -0x1.fb4691e06a779p-2},
+    {"AsinhBelowTwo", argcalc::own_asinh, 0x1.7e8d1488baafep+0, 0x1.310dfbdc8e8b3p+0},
+    {"AsinhAboveTwo", argcalc::own_asinh, 2.5, 0x1.a5b0f0be9dcf6p+0},
+    {"AsinhLargeNegative", argcalc::own_asinh, -1e10, -0x1.7b810429a7c2ap+4},
+    {"AsinhHuge", argcalc::own_asinh, 1e300, 0x1.59bbfd8b83e44p+9},
+    {"AcoshJustAboveOne", argcalc::own_acosh, 0x1.0000000000005p+0, 0x1.94c583ada5b52p-25},
+    {"AcoshNearOne", argcalc::own_acosh, 0x1.00001505ddeddp+0, 0x1.9efe5debb4495p-10},
+    {"AcoshBelowTwo", argcalc::own_acosh, 0x1.6fba96f65a107p+0, 0x1.ce78264c4fb5fp-1},
+    {"AcoshTwo", argcalc::own_acosh, 2.0, 0x1.5124271980435p+0},
+    {"AcoshThree", argcalc::own_acosh, 3.0, 0x1.c34366179d427p+0},
+    {"AcoshLarge", argcalc::own_acosh, 1e10, 0x1.7b810429a7c2ap+4},
+    {"AcoshHuge", argcalc::own_acosh, 1e300, 0x1.59bbfd8b83e44p+9},
+    {"AtanhTiny", argcalc::own_atanh, 0x1.4484bfeebc2a0p-100, 0x1.4484bfeebc2a0p-100},
+    {"AtanhBelowHalf", argcalc::own_atanh, 0x1.c68d781e785a8p-3, 0x1.ce3ecb9be67fdp-3},
+    {"AtanhNegative", argcalc::own_atanh, -0x1.f330c8e9bd9e0p-3, -0x1.fd71d0c126cebp-3},
+    {"AtanhAboveHalf", argcalc::own_atanh, 0x1.4780b93b0956ap-1, 0x1.83e28dfb6bd37p-1},
+    {"AtanhNearOne", argcalc::own_atanh, 0x1.ffff8caca282dp-1, 0x1.a8c52447be50ap+2},
+};
+
+class OwnInverseHyperbolic : public testing::TestWithParam<HyperbolicCase> {};
+
+TEST_P(OwnInverseHyperbolic, IsWithinAUnitOfRoundedOnce) {
+  const HyperbolicCase& c = GetParam();
+  double got = c.function(c.x);
+  EXPECT_LE(std::llabs(ordered(got) - ordered(c.rounded)), 1)
+      << std::hexfloat << got << " instead of " << c.rounded;
+}
+
+INSTANTIATE_TEST_SUITE_P(Value, OwnInverseHyperbolic, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<HyperbolicCase>& info) {
+                           return info.param.name;
+                         });
+
+TEST(OwnInverseHyperbolicSpecial, AsC99Says) {
+  EXPECT_TRUE(std::signbit(argcalc::own_asinh(-0.0)));
+  EXPECT_EQ(argcalc::own_asinh(kInf), kInf);
+  EXPECT_EQ(argcalc::own_asinh(-kInf), -kInf);
+  EXPECT_TRUE(std::isnan(argcalc::own_asinh(std::nan(""))));
+  EXPECT_EQ(argcalc::own_acosh(1.0), 0.0);
+  EXPECT_FALSE(std::signbit(argcalc::own_acosh(1.0)));
+  EXPECT_EQ(argcalc::own_acosh(kInf), kInf);
+  EXPECT_TRUE(std::isnan(argcalc::own_acosh(0.5)));
+  EXPECT_TRUE(std::isnan(argcalc::own_acosh(-kInf)));
+  EXPECT_TRUE(std::isnan(argcalc::own_acosh(std::nan(""))));
+  EXPECT_TRUE(std::signbit(argcalc::own_atanh(-0.0)));
+  EXPECT_EQ(argcalc::own_atanh(1.0), kInf);
+  EXPECT_EQ(argcalc::own_atanh(-1.0), -kInf);
+  EXPECT_TRUE(std::isnan(argcalc::own_atanh(2.0)));
+  EXPECT_TRUE(std::isnan(argcalc::own_atanh(-kInf)));
+  EXPECT_TRUE(std::isnan(argcalc::own_atanh(std::nan(""))));
+}
+
+}  // namespace
