@@ -19,7 +19,7 @@ namespace {
 // powers, exponents and function arguments, in bytes per opening byte:
 //   x86-64 80, i686 79, armhf 59, arm64 112, ppc64el 127, s390x 275,
 //   riscv64 128, ppc64 (big-endian, ELFv1) 240, mips and mipsel 127,
-//   mipsr6 131, mips64el 160, sparc64 319 (g++ 12, -O2, link-time
+//   mipsr6 131, mips64el 160, sparc64 319, armel 67 (g++ 12, -O2, link-time
 //   optimised); Windows x86-64 151,
 //   mingw-w64 g++ 12, from the deepest unclosed brackets and function
 //   arguments that fit under Wine (each call there reserves 32 bytes for its
