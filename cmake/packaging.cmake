@@ -99,7 +99,9 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 # not configured for packages is refused.
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack_project_config.cmake)
 set(CPACK_ARGCALC_SOURCE_DIR ${PROJECT_SOURCE_DIR})
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/cpack_pre_build.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/cpack_pre_build.cmake
+                            ${CMAKE_CURRENT_LIST_DIR}/cpack_folder_modes.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/cpack_deb_member_modes.cmake)
 set(CPACK_ARGCALC_PACKAGE ${ARGCALC_PACKAGE})
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
