@@ -5,6 +5,12 @@ if(NOT CPACK_ARGCALC_PACKAGE)
                       "(cmake --workflow --preset package): this build is not made for one")
 endif()
 
+# The .rpm installs where the system's paths say, not under a prefix of the
+# installer's choice (CPack's default for it): no Prefix tag.
+if(CPACK_GENERATOR STREQUAL "RPM")
+  set(CPACK_PACKAGE_RELOCATABLE OFF)
+endif()
+
 # The time of every file in the packages, unless the caller gives one: the
 # commit's. A source release records it in its file SOURCE_DATE_EPOCH, which
 # is read first, so that a tarball and a clone of one commit give the same
