@@ -137,6 +137,16 @@ TEST(DeepNesting, EvaluatesWithSmallStack) {
   EXPECT_EQ(run.out, "1\n");
 }
 
+// The lowest stack limit at which the C run-time itself starts, given no
+// environment, plus a page or two: measured on x86-64 Linux with trivial
+// programs, none of 1000 runs ended by a signal at 16 KiB, while at 12 KiB
+// 4% of static and 30% of dynamic ones did. Up to 8 KiB of it is the
+// kernel's random offset of the stack's top; the dynamic loader needs more
+// than a static start. Run on the process's own stack whatever its limit,
+// the function arguments below needed more than 23 KiB (static) or 27 KiB
+// (dynamic) to start and be evaluated, so these limits still catch that.
+constexpr rlim_t kTinyStackLimit = (kStaticExecutable ? rlim_t{20} : rlim_t{24}) << 10;
+
 // Even a limit far below any default must not end a short input by a signal:
 // the 256 bytes a run takes on the process's own stack can nest 128 levels.
 TEST(DeepNesting, ShortInputsWithTinyStackLimit) {
@@ -144,7 +154,7 @@ TEST(DeepNesting, ShortInputsWithTinyStackLimit) {
   if (kSanitizedExecutable) GTEST_SKIP() << "AddressSanitizer's own start needs more stack";
   const std::string brackets = repeat("(", 127) + "1" + repeat(")", 127);
   const std::string arguments = repeat("a(", 127) + "1";
-  for (rlim_t limit : {rlim_t{16} << 10, rlim_t{64} << 10, rlim_t{256} << 10}) {
+  for (rlim_t limit : {kTinyStackLimit, rlim_t{64} << 10, rlim_t{256} << 10}) {
     SCOPED_TRACE(std::to_string(limit >> 10) + " KiB");
     RunResult run = run_argcalc_with_stack({brackets}, limit);
     EXPECT_EQ(run.out, "1\n");
