@@ -86,6 +86,12 @@ if(NOT tracked STREQUAL extracted)
   message(FATAL_ERROR "git archive did not give exactly the tracked files of ${commit} "
                       "(does a .gitattributes mark some export-ignore?)")
 endif()
+# The name says the version of the commit, not of an uncommitted change.
+file(STRINGS ${work}/${name}/CMakeLists.txt declaration REGEX "^project\\(argcalc VERSION ")
+if(NOT declaration MATCHES "VERSION ([0-9.]+)" OR NOT CMAKE_MATCH_1 STREQUAL VERSION)
+  message(FATAL_ERROR "The commit ${commit} is not of version ${VERSION}: commit the change of "
+                      "version first")
+endif()
 if(EXISTS ${work}/${name}/SOURCE_DATE_EPOCH)
   message(FATAL_ERROR "SOURCE_DATE_EPOCH is made for the release: it must not be tracked")
 endif()
