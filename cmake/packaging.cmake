@@ -113,7 +113,7 @@ set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
 set(CPACK_RPM_PACKAGE_LICENSE MIT)
 set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_RPM_CHANGELOG_FILE ${doc_out}/changelog.rpm)
-# CPack's spec less the Group and Prefix tags; cpack_project_config.cmake
+# CPack's RPM spec file less the Group and Prefix tags; cpack_project_config.cmake
 # makes the .rpm not relocatable.
 set(CPACK_RPM_USER_BINARY_SPECFILE ${CMAKE_CURRENT_LIST_DIR}/cpack_rpm.spec.in)
 set(CPACK_RPM_USER_FILELIST "%license /usr/share/doc/argcalc/copyright")
