@@ -16,7 +16,9 @@ endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/package_changelog.cmake)
 
-set(ARGCALC_MAINTAINER "argcalc maintainers <maintainers@users.noreply.c-seed-7d97eff7.example>"
+# A placeholder, on the reserved .invalid domain: whoever publishes packages
+# sets their own (-DARGCALC_MAINTAINER="Name <address>").
+set(ARGCALC_MAINTAINER "argcalc placeholder maintainer <maintainer@argcalc.invalid>"
     CACHE STRING "Maintainer of the packages: name <address>")
 # The .rpm's own revision of the version; the .deb has none (a native package).
 set(CPACK_RPM_PACKAGE_RELEASE 1)
@@ -111,11 +113,17 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
 set(CPACK_RPM_PACKAGE_LICENSE MIT)
-set(CPACK_RPM_PACKAGE_GROUP "Applications/Engineering")
 set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_RPM_CHANGELOG_FILE ${doc_out}/changelog.rpm)
+# CPack's RPM spec file less the Group and Prefix tags; cpack_project_config.cmake
+# makes the .rpm not relocatable.
+set(CPACK_RPM_USER_BINARY_SPECFILE ${CMAKE_CURRENT_LIST_DIR}/cpack_rpm.spec.in)
+set(CPACK_RPM_USER_FILELIST "%license /usr/share/doc/argcalc/copyright")
+# The changes are the .rpm's %changelog: the Debian-style file is the .deb's.
+set(CPACK_ARGCALC_RPM_LEFT_OUT /usr/share/doc/argcalc/changelog.gz)
 # The manual's folders belong to the system, as /usr/share/doc does.
-set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/share/man /usr/share/man/man1)
+set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/share/man /usr/share/man/man1
+    ${CPACK_ARGCALC_RPM_LEFT_OUT})
 # The same files as the .deb, with no /usr/lib/.build-id links beside them;
 # the build's time and host are kept out of the package as they are out of
 # the .deb.
