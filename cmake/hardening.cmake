@@ -1,0 +1,79 @@
+# Hardening that costs next to nothing at run time: a stack protector for the
+# functions with arrays, stack-clash protection, a position-independent
+# executable (static ones too, where the C library can relocate one at
+# start), and relocations made read-only before main (full RELRO).
+#
+# Each flag is checked with the compiler in use, a cross one included, and
+# goes in front of CMAKE_CXX_FLAGS or CMAKE_EXE_LINKER_FLAGS, which a
+# distribution fills from CXXFLAGS and LDFLAGS: on every command line its own
+# flags come after these, so where they disagree the distribution's win.
+#
+# Not under the sanitizers, which check the stack themselves and whose own
+# start-up is left as it is.
+
+set(ARGCALC_LINKS_STATIC_PIE OFF)
+if(NOT ARGCALC_HARDEN OR ARGCALC_SANITIZE OR ARGCALC_FUZZ)
+  return()
+endif()
+
+include(CheckCXXSourceCompiles)
+# A function with an array, so that the protector's check and its failure
+# routine are really compiled in and linked (mingw-w64 takes them from
+# libssp).
+set(hardening_probe "
+void fill(char* p, unsigned long n) { for (unsigned long i = 0; i < n; ++i) p[i] = 1; }
+int main(int argc, char**) { char buffer[64]; fill(buffer, sizeof buffer); return buffer[argc]; }")
+set(hardening_rejected FAIL_REGEX "not supported" "unrecognized" "unknown" "ignored")
+
+# Whether a program compiled with `compile_flags` and linked with
+# `link_flags` as well builds without a complaint.
+function(argcalc_builds_with result compile_flags link_flags)
+  set(CMAKE_REQUIRED_FLAGS "${compile_flags}")
+  set(CMAKE_REQUIRED_LINK_OPTIONS ${link_flags})
+  set(CMAKE_REQUIRED_QUIET ON)
+  check_cxx_source_compiles("${hardening_probe}" ${result} ${hardening_rejected})
+endfunction()
+
+set(hardening_compile)
+set(hardening_link)
+argcalc_builds_with(ARGCALC_HAS_STACK_PROTECTOR_STRONG -fstack-protector-strong "")
+if(ARGCALC_HAS_STACK_PROTECTOR_STRONG)
+  list(APPEND hardening_compile -fstack-protector-strong)
+endif()
+argcalc_builds_with(ARGCALC_HAS_STACK_CLASH_PROTECTION -fstack-clash-protection "")
+if(ARGCALC_HAS_STACK_CLASH_PROTECTION)
+  list(APPEND hardening_compile -fstack-clash-protection)
+endif()
+
+# Windows programs are relocatable by their format; mingw-w64's linker marks
+# them for address randomisation by default.
+if(NOT WIN32)
+  if(ARGCALC_STATIC)
+    # Some C libraries cannot start a static PIE: the program is then linked
+    # with plain -static.
+    argcalc_builds_with(ARGCALC_HAS_STATIC_PIE -fPIE -static-pie)
+    set(ARGCALC_LINKS_STATIC_PIE ${ARGCALC_HAS_STATIC_PIE})
+    if(ARGCALC_HAS_STATIC_PIE)
+      list(APPEND hardening_compile -fPIE)
+    endif()
+  else()
+    argcalc_builds_with(ARGCALC_HAS_PIE -fPIE -pie)
+    if(ARGCALC_HAS_PIE)
+      list(APPEND hardening_compile -fPIE)
+      list(APPEND hardening_link -pie)
+    endif()
+  endif()
+  argcalc_builds_with(ARGCALC_HAS_RELRO_NOW "" "-Wl,-z,relro;-Wl,-z,now")
+  if(ARGCALC_HAS_RELRO_NOW)
+    list(APPEND hardening_link -Wl,-z,relro -Wl,-z,now)
+  endif()
+endif()
+
+if(ARGCALC_LINKS_STATIC_PIE)
+  set(hardening_static " (the program: -static-pie)")
+endif()
+list(JOIN hardening_compile " " hardening_compile)
+list(JOIN hardening_link " " hardening_link)
+message(STATUS "Hardening: ${hardening_compile} ${hardening_link}${hardening_static}")
+string(STRIP "${hardening_compile} ${CMAKE_CXX_FLAGS}" CMAKE_CXX_FLAGS)
+string(STRIP "${hardening_link} ${CMAKE_EXE_LINKER_FLAGS}" CMAKE_EXE_LINKER_FLAGS)
