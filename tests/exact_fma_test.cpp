@@ -45,6 +45,23 @@ const FmaCase kCases[] = {
     // The last step of the literal 123456789012345678: 123456789012345688 lies
     // halfway between ...680 and ...696, and the even neighbour is ...696.
     {"WholeDigitTie", 12345678901234568.0, 10.0, 8.0, 123456789012345696.0},
+    // More steps of the scanner that a fused multiply-add of the wrong kind
+    // gets wrong, each result worked out in exact rational arithmetic. Where
+    // the product is rounded first: a tie whose even neighbour is above, a sum
+    // that is itself a double, sums just above and just below halfway. Where
+    // the rounding mode the C library switches to is not in effect (glibc's
+    // software fma on an emulated MIPS64 5KEf): ties, one of a product alone.
+    {"WholeDigitTieUp", 13791070607128242.0, 10.0, 4.0, 137910706071282432.0},
+    {"WholeDigitSumIsDouble", 11378206717693252.0, 10.0, 8.0, 113782067176932528.0},
+    {"WholeDigitAboveHalfway", 82124823082128544.0, 10.0, 4.0, 821248230821285504.0},
+    {"WholeDigitBelowHalfway", 13711033888620790.0, 10.0, 9.0, 137110338886207904.0},
+    {"WholeDigitZeroTie", 45287139358366832.0, 10.0, 0.0, 452871393583668352.0},
+    // Fraction steps, w x d + v with w the scanner's 0.1: ties, and sums just
+    // off halfway.
+    {"FractionDigitTie", 0.1, 5.0, 0x1.11508c62063eap-4, 0x1.222a118c40c7ep-1},
+    {"FractionDigitTieDown", 0.1, 4.0, 0x1.35dd364a69600p+0, 0x1.9c439cb0cfc66p+0},
+    {"FractionDigitNearHalfway", 0.1, 6.0, 0x1.7d006fe0e8736p-6, 0x1.3f1b36b23a76dp-1},
+    {"FractionDigitBesideHalfway", 0.1, 5.0, 0x1.429fde91a4343p+52, 0x1.429fde91a4344p+52},
     // The exact sum lies just above 1 + 2^-53, halfway to the next double;
     // rounding the product first lands on the tie and then on 1.
     {"JustAboveTie", 0x1.0000000000001p+0, 0x1.fffffffffffffp-54, 1.0, 0x1.0000000000001p+0},

@@ -18,7 +18,9 @@ namespace {
 // on release builds with bench/stack_per_level, the largest over brackets,
 // powers, exponents and function arguments, in bytes per opening byte:
 //   x86-64 80, i686 79, armhf 59, arm64 112, ppc64el 127, s390x 275,
-//   riscv64 128 (g++ 12, -O2, link-time optimised); Windows x86-64 151,
+//   riscv64 128, ppc64 (big-endian, ELFv1) 240, mips and mipsel 127,
+//   mipsr6 131, mips64el 160, sparc64 319 (g++ 12, -O2, link-time
+//   optimised); Windows x86-64 151,
 //   mingw-w64 g++ 12, from the deepest unclosed brackets and function
 //   arguments that fit under Wine (each call there reserves 32 bytes for its
 //   callee, and xmm6 and up are saved by the callee).
@@ -38,7 +40,14 @@ constexpr std::size_t kStackPerLevel = 2048;
 constexpr std::size_t kStackPerLevel = 256;
 #elif defined(__x86_64__) || defined(__i386__) || defined(__arm__)
 constexpr std::size_t kStackPerLevel = 128;
+#elif defined(__powerpc64__) && _CALL_ELF != 2
+// The older ABI of big-endian ppc64 keeps a 112-byte area in every frame.
+constexpr std::size_t kStackPerLevel = 320;
 #elif defined(__aarch64__) || defined(__powerpc64__) || defined(__riscv)
+constexpr std::size_t kStackPerLevel = 192;
+#elif defined(__mips__) && _MIPS_SIM == _ABIO32
+// 32-bit MIPS: the user address space is 2 GiB, which a generous figure
+// would exhaust on the longest inputs.
 constexpr std::size_t kStackPerLevel = 192;
 #elif defined(__s390x__)
 constexpr std::size_t kStackPerLevel = 384;

@@ -23,6 +23,14 @@ constexpr int kStackMapping = MAP_STACK;
 constexpr int kStackMapping = 0;
 #endif
 
+// PA-RISC's stacks grow towards higher addresses; every other supported
+// processor's grow down.
+#ifdef __hppa__
+constexpr bool kStackGrowsUp = true;
+#else
+constexpr bool kStackGrowsUp = false;
+#endif
+
 struct job {
   void (*task)(void*);
   void* argument;
@@ -59,15 +67,17 @@ bool run_on_new_stack(std::size_t size, void (*task)(void*), void* argument) {
   size = (size + guard - 1) / guard * guard;
   if (size == 0 || size > static_cast<std::size_t>(-1) - guard) return false;
 
-  // Every stack on the supported processors grows down, so the guard is the
-  // lowest page. A stack given to a thread gets no guard from the C library.
+  // A stack given to a thread gets no guard from the C library: the page past
+  // the end the stack grows towards is made inaccessible here.
   void* mapping = mmap(nullptr, guard + size, PROT_READ | PROT_WRITE,
                        MAP_PRIVATE | MAP_ANONYMOUS | kNoReserve | kStackMapping, -1, 0);
   if (mapping == MAP_FAILED) return false;
+  char* lowest = static_cast<char*>(mapping);
+  char* stack = kStackGrowsUp ? lowest : lowest + guard;
   bool ran = false;
-  if (mprotect(mapping, guard, PROT_NONE) == 0) {
+  if (mprotect(kStackGrowsUp ? lowest + size : lowest, guard, PROT_NONE) == 0) {
     job work{task, argument};
-    ran = run_thread(&work, static_cast<char*>(mapping) + guard, size);
+    ran = run_thread(&work, stack, size);
   }
   munmap(mapping, guard + size);
   return ran;
