@@ -50,3 +50,28 @@ if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
                     "clone of argcalc): the packaged files keep their own times")
   endif()
 endif()
+
+# A cross build's .deb: the program needs libc.so.6, libm.so.6 and, on some
+# processors, the dynamic loader itself (ARM's stack protector reads its
+# guard from there), all of the libc6 package; and libc6 is at least the
+# newest glibc release whose symbol versions (GLIBC_2.34, ...) it references.
+# This is what dpkg-shlibdeps gives from libc6's symbols file for a native
+# build.
+if(CPACK_ARGCALC_LIBC_DEPENDS AND CPACK_GENERATOR STREQUAL "DEB")
+  execute_process(COMMAND ${CPACK_ARGCALC_READELF} --dynamic --version-info --wide
+                          ${CPACK_ARGCALC_PROGRAM}
+                  OUTPUT_VARIABLE dynamic COMMAND_ERROR_IS_FATAL ANY)
+  string(REGEX MATCHALL "\\(NEEDED\\)[^\n]*\\[[^]]*\\]" needed "${dynamic}")
+  list(TRANSFORM needed REPLACE ".*\\[(.*)\\]" "\\1")
+  set(others ${needed})
+  list(FILTER others EXCLUDE REGEX "^(libc\\.so\\.6|libm\\.so\\.6|ld-linux[-a-z0-9_.]*\\.so\\.[0-9]+|ld64\\.so\\.[0-9]+)$")
+  list(FIND needed libc.so.6 libc_index)
+  if(others OR libc_index LESS 0)
+    message(FATAL_ERROR "${CPACK_ARGCALC_PROGRAM} needs '${needed}': not the C library alone")
+  endif()
+  string(REGEX MATCHALL "Name: GLIBC_[0-9.]+" versions "${dynamic}")
+  list(TRANSFORM versions REPLACE "Name: GLIBC_" "")
+  list(SORT versions COMPARE NATURAL ORDER DESCENDING)
+  list(GET versions 0 newest)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6 (>= ${newest})")
+endif()

@@ -108,7 +108,28 @@ set(CPACK_ARGCALC_PACKAGE ${ARGCALC_PACKAGE})
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+if(CMAKE_CROSSCOMPILING)
+  # dpkg-shlibdeps knows only this machine's C library (the target's, under
+  # /usr/<triple>, belongs to a -cross package of this machine). The target's
+  # architecture comes from the toolchain's triple, and cpack computes the
+  # dependency on libc6 from the versions of the C library's symbols that the
+  # program needs (cmake/cpack_project_config.cmake).
+  execute_process(COMMAND dpkg-architecture -t ${ARGCALC_CROSS_TRIPLE} -qDEB_HOST_ARCH
+                  OUTPUT_VARIABLE debian_arch OUTPUT_STRIP_TRAILING_WHITESPACE
+                  RESULT_VARIABLE status ERROR_QUIET)
+  if(NOT status EQUAL 0 OR debian_arch STREQUAL "")
+    message(FATAL_ERROR "dpkg-architecture knows no Debian architecture for "
+                        "'${ARGCALC_CROSS_TRIPLE}' (set by the toolchain file)")
+  endif()
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${debian_arch})
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+  set(CPACK_ARGCALC_LIBC_DEPENDS ON)
+  set(CPACK_ARGCALC_PROGRAM ${PROJECT_BINARY_DIR}/argcalc${CMAKE_EXECUTABLE_SUFFIX})
+  set(CPACK_ARGCALC_READELF ${CMAKE_READELF})
+  set(CPACK_RPM_PACKAGE_ARCHITECTURE ${CMAKE_SYSTEM_PROCESSOR})
+else()
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+endif()
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
