@@ -54,8 +54,7 @@ bool run_thread(job* work, void* stack, std::size_t size) {
 }  // namespace
 
 bool run_on_new_stack(std::size_t size, void (*task)(void*), void* argument) {
-  long page_size = sysconf(_SC_PAGESIZE);
-  std::size_t guard = page_size > 0 ? static_cast<std::size_t>(page_size) : 65536;
+  const auto guard = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
   size = (size + guard - 1) / guard * guard;
   if (size == 0 || size > static_cast<std::size_t>(-1) - guard) return false;
 
