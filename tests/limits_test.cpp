@@ -394,33 +394,51 @@ INSTANTIATE_TEST_SUITE_P(Fault, Injected, testing::ValuesIn(kInjected),
 
 // ---- A stack limit that the environment mostly fills ----
 
-// What is left of the process's stack for a short input varies from run to
-// run, as the kernel places it at random: each run is made many times. The
+// A short input under a stack limit that the environment mostly fills. The
 // environment is set exactly, and leaves the C run-time room to start.
-TEST(FilledStack, ShortInputsEvaluateOrReport) {
+struct FilledCase {
+  const char* name;
+  std::string input;
+  rlim_t limit;
+  size_t environment_bytes;
+};
+
+void PrintTo(const FilledCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const FilledCase kFilled[] = {
+    {"SumUnder136KiB", "2*(3+4)", 136 * 1024, 124000},
+    {"SumUnder64KiB", "2*(3+4)", 64 * 1024, 51000},
+    {"UnclosedArgumentsUnder136KiB", repeat("a(", 64), 136 * 1024, 124000},
+    {"UnclosedArgumentsUnder64KiB", repeat("a(", 64), 64 * 1024, 51000},
+    {"UnclosedBracketsUnder136KiB", repeat("(", 128), 136 * 1024, 124000},
+    {"UnclosedBracketsUnder64KiB", repeat("(", 128), 64 * 1024, 51000},
+};
+
+class FilledStack : public testing::TestWithParam<FilledCase> {};
+
+// What is left of the process's stack varies from run to run, as the kernel
+// places it at random: the run is made many times.
+TEST_P(FilledStack, EvaluatesOrReports) {
   if (runs_emulated()) GTEST_SKIP() << "the limit would apply to the emulator";
   if (kSanitizedExecutable) GTEST_SKIP() << "AddressSanitizer's own start needs more stack";
   if (sysconf(_SC_PAGESIZE) != 4096) GTEST_SKIP() << "the figures are for 4 KiB pages";
-  struct Filling {
-    rlim_t limit;
-    size_t environment_bytes;
-  };
-  const Filling kFillings[] = {{136 * 1024, 124000}, {64 * 1024, 51000}};
-  const std::vector<std::string> inputs = {"2*(3+4)", repeat("a(", 64), repeat("(", 128)};
-  for (const std::string& input : inputs) {
-    RunResult expected = run_argcalc({input});
-    for (const Filling& f : kFillings) {
-      RunOptions options;
-      options.stack_limit = f.limit;
-      options.environment = {"FILL=" + std::string(f.environment_bytes - 6, 'x')};
-      SCOPED_TRACE(input.substr(0, 10) + " under " + std::to_string(f.limit / 1024) + " KiB");
-      for (int i = 0; i < 30; ++i) {
-        RunResult run = run_argcalc_with({input}, options);
-        ASSERT_EQ(run.status, expected.status) << "run " << i << ", stderr: " << run.err;
-        ASSERT_EQ(run.out, expected.out) << "run " << i;
-      }
-    }
+  const FilledCase& c = GetParam();
+  RunResult expected = run_argcalc({c.input});
+  RunOptions options;
+  options.stack_limit = c.limit;
+  options.environment = {"FILL=" + std::string(c.environment_bytes - 6, 'x')};
+  for (int i = 0; i < 30; ++i) {
+    RunResult run = run_argcalc_with({c.input}, options);
+    ASSERT_EQ(run.status, expected.status) << "run " << i << ", stderr: " << run.err;
+    ASSERT_EQ(run.out, expected.out) << "run " << i;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Limit, FilledStack, testing::ValuesIn(kFilled),
+                         [](const testing::TestParamInfo<FilledCase>& info) {
+                           return info.param.name;
+                         });
 
 }  // namespace
