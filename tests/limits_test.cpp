@@ -77,6 +77,12 @@ const LimitCase kAddressSpace[] = {
     {"LongFlatSumInTightSpace", as_words(repeat("1+", 499999) + "1"), 12 * kMiB, "500000\n", "", 0},
     {"LongFlatReportInTightSpace", as_words(repeat("1+", 199999) + "1)"), 12 * kMiB,
      syntax_report(repeat("1+", 199999) + "1)", 399999), "", 1},
+    // Bytes beside those that open a level, which open none: no stack of
+    // its own is needed.
+    {"LongSpacedNumberInTightSpace", as_words(repeat("1 ", 300000) + "1"), 12 * kMiB, "+inf\n",
+     "", 0},
+    {"LongStrayTextInTightSpace", as_words("1" + repeat("~", 300000)), 12 * kMiB,
+     syntax_report("1" + repeat("~", 300000), 1), "", 1},
     // Long inputs whose levels are few for their length, one for each kind of
     // byte that opens a level: only the reservation for those bytes fits.
     {"DeepRoundBracketsAmongDigits", nested_sums("(", ")"), 48 * kMiB, kSumsOut, "", 0},
