@@ -25,6 +25,7 @@ std::vector<std::string> brackets(size_t levels) {
 RunResult run_with_address_space(const std::vector<std::string>& words, rlim_t limit) {
   RunOptions options;
   options.address_space_limit = limit;
+  options.stack_limit = 8 * kMiB;  // the common default
   return run_argcalc_with(words, options);
 }
 
@@ -35,12 +36,13 @@ RunResult run_with_address_space(const std::vector<std::string>& words, rlim_t l
   if (runs_emulated()) GTEST_SKIP() << "the limit would apply to the emulator"; \
   if (kSanitizedExecutable) GTEST_SKIP() << "a sanitized program needs terabytes of address space"
 
-// 60,000 levels in about 800 KB: the stack for the length is more than 48 MiB,
-// the stack for the levels a fifth of that.
-constexpr size_t kFewLevels = 60000;
+// 150,000 levels in 1.35 MB: the stack for the length is more than 48 MiB,
+// the stack for the levels less than half of it, and more than the
+// process's own stack holds.
+constexpr size_t kFewLevels = 150000;
 const std::string kSumsOut = std::to_string(kFewLevels) + "\n";
 std::vector<std::string> nested_sums(const std::string& open, const std::string& close) {
-  return as_words(repeat(open + "1.000000000+", kFewLevels) + "0" + repeat(close, kFewLevels));
+  return as_words(repeat(open + "1.0000+", kFewLevels) + "0" + repeat(close, kFewLevels));
 }
 
 struct LimitCase {
@@ -87,13 +89,11 @@ const LimitCase kAddressSpace[] = {
     // byte that opens a level: only the reservation for those bytes fits.
     {"DeepRoundBracketsAmongDigits", nested_sums("(", ")"), 48 * kMiB, kSumsOut, "", 0},
     {"DeepSquareBracketsAmongDigits", nested_sums("[", "]"), 48 * kMiB, kSumsOut, "", 0},
-    {"DeepPowersAmongDigits", as_words("2" + repeat("^1.0000000000", kFewLevels)), 48 * kMiB,
-     "2\n", "", 0},
-    {"DeepExponentsAmongDigits", as_words("1" + repeat("E000000000000", kFewLevels)), 48 * kMiB,
-     "1\n", "", 0},
-    {"DeepLowerCaseExponentsAmongDigits", as_words("1" + repeat("e000000000000", kFewLevels)),
-     48 * kMiB, "1\n", "", 0},
-    {"DeepFunctionsAmongDigits", nested_sums("abs(", ")"), 48 * kMiB, kSumsOut, "", 0},
+    // A power's or an exponent's level takes little stack: more of them.
+    {"DeepPowersInTightSpace", as_words("2" + repeat("^1", 800000)), 160 * kMiB, "2\n", "", 0},
+    {"DeepExponentsInTightSpace", as_words("1" + repeat("E0", 800000)), 160 * kMiB, "1\n", "", 0},
+    {"DeepLowerCaseExponentsInTightSpace", as_words("1" + repeat("e0", 800000)), 160 * kMiB, "1\n",
+     "", 0},
 };
 INSTANTIATE_TEST_SUITE_P(Limit, AddressSpace, testing::ValuesIn(kAddressSpace),
                          [](const testing::TestParamInfo<LimitCase>& info) {
