@@ -328,6 +328,8 @@ const InjectedCase kInjected[] = {
     {"NoThreadLongestShortInput", kNoThreads, {repeat("(", 256)},
      syntax_report(repeat("(", 256), 256), "", 1},
     {"NoThreadInputOneLonger", kNoThreads, {repeat("(", 257)}, "", kNoMemory, 1},
+    {"NoThreadLongerInputOf256Levels", kNoThreads, {repeat("(", 256) + " "},
+     syntax_report(repeat("(", 256) + " ", 257), "", 1},
     {"NoThreadFewLevelsInALongInput", kNoThreads, as_words(repeat("1+", 299999) + "1"),
      "300000\n", "", 0},
     {"NoThreadDeepInput", kNoThreads, brackets(kLevels), "", kNoMemory, 1},
