@@ -205,9 +205,9 @@ TEST(Output, RefusedWritesAreReportedAtOnce) {
 // The output buffer holds 65,536 bytes. Reports that fill it exactly: at
 // the line's end, and at the echo's end, before its newline.
 TEST(Output, ReportFillingTheBufferExactlyIsWrittenWhole) {
+  if (argument_room() < 65536) GTEST_SKIP() << "the command line holds less than the buffer";
   for (const std::string& text :
        {repeat("1+", 16382) + "11)", repeat("1+", 32767) + "1)"}) {
-    if (text.size() > argument_room()) continue;
     SCOPED_TRACE(std::to_string(text.size()) + " bytes");
     RunResult run = run_argcalc(as_words(text));
     std::string report = syntax_report(text, text.size() - 1);
