@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <optional>
 #include <string>
 #include <vector>
@@ -196,6 +197,7 @@ TEST(Output, RefusedWritesAreReportedAtOnce) {
       options.stdout_write_sealed = !o.closed;
       options.seconds_at_most = 60;
       RunResult run = run_argcalc_with(words, options);
+      ASSERT_NE(run.status, 128 + SIGKILL) << "still running after a minute";
       EXPECT_EQ(run.err, o.err);
       EXPECT_EQ(run.status, 1);
     }
