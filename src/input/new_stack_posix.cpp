@@ -73,10 +73,11 @@ bool run_on_new_stack(std::size_t size, void (*task)(void*), void* argument) {
 }
 
 // Half the limit leaves room for the environment and the arguments, which the
-// kernel places on the same stack.
+// kernel places on the same stack. No limit is the largest value, whose half
+// holds any size.
 bool main_stack_holds(std::size_t size) {
   rlimit limit;
-  if (getrlimit(RLIMIT_STACK, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return true;
+  if (getrlimit(RLIMIT_STACK, &limit) != 0) return true;
   return size != 0 && limit.rlim_cur / 2 >= size;
 }
 
