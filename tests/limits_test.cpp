@@ -314,6 +314,11 @@ std::vector<std::string> with(std::vector<std::string> injections, const std::st
   return injections;
 }
 
+const std::string kFactorial170 =
+    "7257415615307994045399635715589591467896184117242257803405544211755693246215271577444614997868"
+    "0776400131841762719858268015977432472479790779953366194299806857932857680533608861121498254370"
+    "8135636569904328788461400278849069453046966175300780189696256372110461924235734873598688381498"
+    "4039817295623520648167424\n";
 const std::string kWriteErrorEINVAL = "argcalc: write error: Invalid argument\n";
 
 // The program keeps half the stack limit for the environment and its
@@ -357,6 +362,9 @@ const InjectedCase kInjected[] = {
      kWriteErrorEINVAL, 1},
     {"WaitFailsLongReport", with(kFullOutput, "poll:error=EINVAL:when=1+"), long_report_words(),
      "", kWriteErrorEINVAL, 1},
+    // A result line leaves in one write: a second one would fail here.
+    {"ResultLineInOneWrite", {"write:error=EAGAIN:when=2", "poll:error=EINVAL:when=1+"}, {"170!"},
+     kFactorial170, "", 0},
     // An interrupted write is made again.
     {"WriteInterrupted", {"write:error=EINTR:when=1"}, {"2*(3+4)"}, "14\n", "", 0},
     {"WriteInterruptedLongReport", {"write:error=EINTR:when=1"}, long_report_words(),
