@@ -42,6 +42,26 @@ TEST(NewStack, RunsTheTaskOnItToItsEnd) {
   EXPECT_GT(distance, kStackSize) << "the task ran on the caller's stack";
 }
 
+TEST(NewStack, NoSizeZeroStack) {
+  probe result;
+  EXPECT_FALSE(argcalc::run_on_new_stack(0, note, &result));
+  EXPECT_FALSE(result.ran);
+  EXPECT_FALSE(argcalc::main_stack_holds(0));
+}
+
+#ifndef _WIN32
+// Sizes that no stack can have, or whose guard page would overflow the
+// address: refused, and the task is not run.
+TEST(NewStack, RefusesSizesBeyondTheAddressSpace) {
+  constexpr std::size_t kMost = static_cast<std::size_t>(-1);
+  for (std::size_t size : {kMost, kMost - 4095}) {
+    probe result;
+    EXPECT_FALSE(argcalc::run_on_new_stack(size, note, &result)) << size;
+    EXPECT_FALSE(result.ran) << size;
+  }
+}
+#endif
+
 #ifdef __linux__
 struct mapping {
   std::uintptr_t start, end;

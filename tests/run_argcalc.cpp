@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -29,15 +30,33 @@ void pause_briefly() {
   nanosleep(&pause, nullptr);
 }
 
-void read_both(int out_fd, int err_fd, bool slow, std::string* out, std::string* err) {
+// Reads both outputs to their ends. With a deadline, the process group `group`
+// is killed when it passes, and the outputs are read on to their ends.
+void read_both(int out_fd, int err_fd, bool slow, std::string* out, std::string* err,
+               const std::optional<timespec>& deadline, pid_t group) {
   pollfd fds[2] = {{out_fd, POLLIN, 0}, {err_fd, POLLIN, 0}};
   std::string* sinks[2] = {out, err};
   int open_count = 2;
+  bool killed = false;
   char buffer[65536];
   while (open_count > 0) {
-    if (poll(fds, 2, -1) < 0) {
+    int timeout = -1;
+    if (deadline && !killed) {
+      timespec now;
+      clock_gettime(CLOCK_MONOTONIC, &now);
+      long long left = (deadline->tv_sec - now.tv_sec) * 1000LL +
+                       (deadline->tv_nsec - now.tv_nsec) / 1000000;
+      timeout = static_cast<int>(std::max(left, 0LL));
+    }
+    int ready = poll(fds, 2, timeout);
+    if (ready < 0) {
       if (errno == EINTR) continue;
       throw std::runtime_error("poll failed");
+    }
+    if (ready == 0) {
+      kill(-group, SIGKILL);
+      killed = true;
+      continue;
     }
     for (int i = 0; i < 2; ++i) {
       if (fds[i].fd < 0 || fds[i].revents == 0) continue;
@@ -53,6 +72,14 @@ void read_both(int out_fd, int err_fd, bool slow, std::string* out, std::string*
       }
     }
   }
+}
+
+// Makes `fd` a file that refuses every write: a memory file sealed against
+// writes. False if the system has no such files.
+bool refuse_writes(int fd) {
+  int sealed = memfd_create("argcalc-output", MFD_ALLOW_SEALING);
+  if (sealed < 0 || fcntl(sealed, F_ADD_SEALS, F_SEAL_WRITE) != 0) return false;
+  return dup2(sealed, fd) == fd;
 }
 
 void set_limit(int resource, const std::optional<rlim_t>& value) {
@@ -127,9 +154,25 @@ RunResult run_once(const char* path, const std::vector<std::string>& words,
     close(out_pipe[0]);
     out_pipe[0] = -1;
   }
+  std::vector<char*> envp;
+  if (options.environment) {
+    for (const std::string& e : *options.environment) envp.push_back(const_cast<char*>(e.c_str()));
+    for (const char* const* e = kEmulatorEnvironment; *e != nullptr; ++e) {
+      envp.push_back(const_cast<char*>(*e));
+    }
+    envp.push_back(nullptr);
+  }
+  std::optional<timespec> deadline;
+  if (options.seconds_at_most) {
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    deadline = timespec{now.tv_sec + static_cast<time_t>(*options.seconds_at_most), now.tv_nsec};
+  }
   pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork failed");
   if (pid == 0) {
+    // A group of its own, so that a tool and what it runs are stopped alike.
+    if (deadline) setpgid(0, 0);
     set_limit(RLIMIT_STACK, options.stack_limit);
     set_limit(RLIMIT_AS, options.address_space_limit);
     if (options.closed_pipe_sigpipe_ignored) signal(SIGPIPE, SIG_IGN);
@@ -142,6 +185,8 @@ RunResult run_once(const char* path, const std::vector<std::string>& words,
       int fd = open(options.stdout_path, O_WRONLY);
       if (fd < 0) _exit(126);
       dup2(fd, STDOUT_FILENO);
+    } else if (options.stdout_write_sealed) {
+      if (!refuse_writes(STDOUT_FILENO)) _exit(126);
     } else {
       dup2(out_pipe[1], STDOUT_FILENO);
     }
@@ -150,16 +195,23 @@ RunResult run_once(const char* path, const std::vector<std::string>& words,
     close(out_pipe[1]);
     close(err_pipe[0]);
     close(err_pipe[1]);
-    execvp(program, argv.data());
+    if (options.stdout_closed) close(STDOUT_FILENO);
+    if (options.environment) {
+      execvpe(program, argv.data(), envp.data());
+    } else {
+      execvp(program, argv.data());
+    }
     const char* reason = strerror(errno);
     if (write(STDERR_FILENO, reason, strlen(reason)) < 0) _exit(127);
     _exit(127);
   }
+  if (deadline) setpgid(pid, pid);
   close(out_pipe[1]);
   close(err_pipe[1]);
   if (options.closed_pipe_sigpipe_ignored) out_pipe[0] = open("/dev/null", O_RDONLY);
   RunResult run;
-  read_both(out_pipe[0], err_pipe[0], options.slow_nonblocking_pipe, &run.out, &run.err);
+  read_both(out_pipe[0], err_pipe[0], options.slow_nonblocking_pipe, &run.out, &run.err, deadline,
+            pid);
   int wstatus = 0;
   while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
   }

@@ -39,6 +39,17 @@ struct RunOptions {
   // Standard output is a pipe whose reader has gone, and SIGPIPE is ignored,
   // so that every write fails with EPIPE.
   bool closed_pipe_sigpipe_ignored = false;
+  // Standard output is not open at all.
+  bool stdout_closed = false;
+  // Standard output is a file sealed against writes, which refuses every
+  // write with EPERM.
+  bool stdout_write_sealed = false;
+  // The program's whole environment, instead of this process's; the
+  // emulator's entries are added.
+  std::optional<std::vector<std::string>> environment;
+  // A run still going after this many seconds is stopped (it would never
+  // end): it ends as killed by SIGKILL.
+  std::optional<unsigned> seconds_at_most;
 };
 RunResult run_argcalc_with(const std::vector<std::string>& words, const RunOptions& options);
 

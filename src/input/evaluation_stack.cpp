@@ -93,7 +93,8 @@ std::size_t level_openers(int count, char* const* words) {
   return openers;
 }
 
-// The stack for `levels` levels, or 0 if that is more than can be addressed.
+// The stack for `levels` levels, or 0, which no stack has, if that is more
+// than can be addressed.
 std::size_t stack_for(std::size_t levels) {
   constexpr std::size_t kMost = static_cast<std::size_t>(-1);
   if (levels > (kMost - kStackBase) / kStackPerLevel) return 0;
@@ -115,7 +116,7 @@ bool evaluate_within(evaluation* e, std::size_t levels) {
     evaluate(e);
     return true;
   }
-  return size != 0 && run_on_new_stack(size, evaluate, e);
+  return run_on_new_stack(size, evaluate, e);
 }
 
 }  // namespace

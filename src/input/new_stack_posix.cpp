@@ -67,8 +67,7 @@ bool run_thread(job* work, void* stack, std::size_t size) {
 }  // namespace
 
 bool run_on_new_stack(std::size_t size, void (*task)(void*), void* argument) {
-  long page_size = sysconf(_SC_PAGESIZE);
-  std::size_t guard = page_size > 0 ? static_cast<std::size_t>(page_size) : 65536;
+  const auto guard = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
   size = (size + guard - 1) / guard * guard;
   if (size == 0 || size > static_cast<std::size_t>(-1) - guard) return false;
 
@@ -90,10 +89,11 @@ bool run_on_new_stack(std::size_t size, void (*task)(void*), void* argument) {
 }
 
 // Half the limit leaves room for the environment and the arguments, which the
-// kernel places on the same stack.
+// kernel places on the same stack. No limit is the largest value, whose half
+// holds any size.
 bool main_stack_holds(std::size_t size) {
   rlimit limit;
-  if (getrlimit(RLIMIT_STACK, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return true;
+  if (getrlimit(RLIMIT_STACK, &limit) != 0) return true;
   return size != 0 && limit.rlim_cur / 2 >= size;
 }
 
