@@ -138,7 +138,7 @@ set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_RPM_CHANGELOG_FILE ${doc_out}/changelog.rpm)
 # CPack's RPM spec file less the Group and Prefix tags; cpack_project_config.cmake
 # makes the .rpm not relocatable.
-set(CPACK_RPM_USER_BINARY_SPECFILE ${CMAKE_CURRENT_LIST_DIR}/cpack_rpm.spec.in)
+set(CPACK_RPM_USER_BINARY_SPECFILE ${CMAKE_CURRENT_LIST_DIR}/cpack_rpm_template.in)
 set(CPACK_RPM_USER_FILELIST "%license /usr/share/doc/argcalc/copyright")
 # The changes are the .rpm's %changelog: the Debian-style file is the .deb's.
 set(CPACK_ARGCALC_RPM_LEFT_OUT /usr/share/doc/argcalc/changelog.gz)
