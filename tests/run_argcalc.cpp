@@ -17,8 +17,6 @@
 
 #include "argcalc_under_test.hpp"
 
-extern char** environ;
-
 namespace {
 
 // A slow reader takes this much at a time and pauses between reads.
@@ -176,8 +174,6 @@ RunResult run_once(const char* path, const std::vector<std::string>& words,
     set_limit(RLIMIT_STACK, options.stack_limit);
     set_limit(RLIMIT_AS, options.address_space_limit);
     if (options.closed_pipe_sigpipe_ignored) signal(SIGPIPE, SIG_IGN);
-    static char* no_variables[] = {nullptr};
-    if (options.minimal_environment) environ = no_variables;
     for (const char* const* e = kEmulatorEnvironment; *e != nullptr; ++e) {
       putenv(const_cast<char*>(*e));
     }
@@ -251,7 +247,7 @@ RunResult run_argcalc_to(const std::vector<std::string>& words, const char* stdo
 RunResult run_argcalc_with_stack(const std::vector<std::string>& words, rlim_t stack_limit) {
   RunOptions options;
   options.stack_limit = stack_limit;
-  options.minimal_environment = true;
+  options.environment.emplace();
   return run_child(kArgcalcPath, words, options);
 }
 

@@ -29,10 +29,6 @@ struct RunOptions {
   // most 6 MiB) and the address-space limit, set before the program starts.
   std::optional<rlim_t> stack_limit;
   std::optional<rlim_t> address_space_limit;
-  // The program gets no environment but what the emulator needs: the
-  // builder's environment lies on the new process's stack, and a few KiB of
-  // it would leave a low stack limit no room for the C run-time's start.
-  bool minimal_environment = false;
   // Standard output is a pipe of one page, non-blocking on the program's
   // side, read a little at a time with pauses: a slow reader.
   bool slow_nonblocking_pipe = false;
@@ -56,8 +52,10 @@ RunResult run_argcalc_with(const std::vector<std::string>& words, const RunOptio
 // The same with a custom standard output, e.g. "/dev/full".
 RunResult run_argcalc_to(const std::vector<std::string>& words, const char* stdout_path);
 
-// The same with the stack limit set before the program starts, and the
-// minimal environment.
+// The same with the stack limit set before the program starts, and no
+// environment but what the emulator needs: the builder's environment lies on
+// the new process's stack, and a few KiB of it would leave a low stack limit
+// no room for the C run-time's start.
 RunResult run_argcalc_with_stack(const std::vector<std::string>& words, rlim_t stack_limit);
 
 // The result line that the target's C math library gives for one call, such
