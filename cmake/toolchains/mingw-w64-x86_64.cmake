@@ -21,7 +21,24 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # The C++ runtime and libgcc go into each executable, the unit tests' too.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
-set(CMAKE_CROSSCOMPILING_EMULATOR /usr/lib/wine/wine64)
+# Wine 8 as Debian builds it (no preloader) has its loader at 0x7d000000, and
+# recent x86-64 kernels start the loader's heap anywhere in the GiB above it:
+# about one run in a thousand finds its heap over Wine's shared user data
+# page at 0x7ffe0000 and ends at once, with status 1 and no output. Without
+# address randomization the heap starts next to the loader, 48 MiB below that
+# page. A container may forbid turning randomization off: then plain wine64.
+set(ARGCALC_WINE /usr/lib/wine/wine64)
+find_program(ARGCALC_SETARCH setarch)
+set(argcalc_no_randomize 1)
+if(ARGCALC_SETARCH)
+  execute_process(COMMAND ${ARGCALC_SETARCH} -R true RESULT_VARIABLE argcalc_no_randomize
+                  OUTPUT_QUIET ERROR_QUIET)
+endif()
+if(argcalc_no_randomize EQUAL 0)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${ARGCALC_SETARCH} -R ${ARGCALC_WINE})
+else()
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${ARGCALC_WINE})
+endif()
 # Quiet, and in a prefix of the build's own, which tests/CMakeLists.txt lays
 # out before any test runs. The locale fixes how Wine converts the argument
 # words: from UTF-8 to the ANSI code page Windows-1252.
