@@ -5,6 +5,10 @@ if(NOT CPACK_ARGCALC_PACKAGE)
                       "(cmake --workflow --preset package): this build is not made for one")
 endif()
 
+if(CPACK_GENERATOR STREQUAL "DEB" AND CPACK_ARGCALC_NO_DEB_BECAUSE)
+  message(FATAL_ERROR "No .deb can be made: ${CPACK_ARGCALC_NO_DEB_BECAUSE}")
+endif()
+
 # The .rpm installs where the system's paths say, not under a prefix of the
 # installer's choice (CPack's default for it): no Prefix tag.
 if(CPACK_GENERATOR STREQUAL "RPM")

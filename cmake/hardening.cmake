@@ -1,7 +1,8 @@
 # Hardening that costs next to nothing at run time: a stack protector for the
-# functions with arrays, stack-clash protection, a position-independent
-# executable (static ones too, where the C library can relocate one at
-# start), and relocations made read-only before main (full RELRO).
+# functions with arrays, stack-clash protection (not on Windows), a
+# position-independent executable (static ones too, where the C library can
+# relocate one at start), and relocations made read-only before main (full
+# RELRO).
 #
 # Each flag is checked with the compiler in use, a cross one included, and
 # goes in front of CMAKE_CXX_FLAGS or CMAKE_EXE_LINKER_FLAGS, which a
@@ -40,9 +41,14 @@ argcalc_builds_with(ARGCALC_HAS_STACK_PROTECTOR_STRONG -fstack-protector-strong 
 if(ARGCALC_HAS_STACK_PROTECTOR_STRONG)
   list(APPEND hardening_compile -fstack-protector-strong)
 endif()
-argcalc_builds_with(ARGCALC_HAS_STACK_CLASH_PROTECTION -fstack-clash-protection "")
-if(ARGCALC_HAS_STACK_CLASH_PROTECTION)
-  list(APPEND hardening_compile -fstack-clash-protection)
+# Not for Windows: its programs probe every page of a large frame already
+# (__chkstk), and GCC's stack-clash protection there can stop the compiler
+# itself (GCC bug 90458: an internal error in seh_emit_stackalloc at -O3).
+if(NOT WIN32)
+  argcalc_builds_with(ARGCALC_HAS_STACK_CLASH_PROTECTION -fstack-clash-protection "")
+  if(ARGCALC_HAS_STACK_CLASH_PROTECTION)
+    list(APPEND hardening_compile -fstack-clash-protection)
+  endif()
 endif()
 
 # Windows programs are relocatable by their format; mingw-w64's linker marks

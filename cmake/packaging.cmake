@@ -78,6 +78,35 @@ else()
   install(FILES doc/argcalc.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 
+# The Debian architecture of a cross build's target into `out`, from what the
+# compiler says of it: the multiarch folder CMake found its libraries in
+# (aarch64-linux-gnu), else the triple it builds for (-dumpmachine), through
+# dpkg-architecture. Empty where neither gives one, with the reason in `why`.
+function(argcalc_debian_architecture out why)
+  set(triple "${CMAKE_LIBRARY_ARCHITECTURE}")
+  if(NOT triple)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dumpmachine OUTPUT_VARIABLE triple
+                    OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  endif()
+  find_program(ARGCALC_DPKG_ARCHITECTURE dpkg-architecture)
+  set(arch "")
+  if(NOT triple)
+    set(reason "the compiler ${CMAKE_CXX_COMPILER} names no target triple")
+  elseif(NOT ARGCALC_DPKG_ARCHITECTURE)
+    set(reason "dpkg-architecture (dpkg-dev) is not installed to name the architecture of ${triple}")
+  else()
+    execute_process(COMMAND ${ARGCALC_DPKG_ARCHITECTURE} -t ${triple} -qDEB_HOST_ARCH
+                    OUTPUT_VARIABLE arch OUTPUT_STRIP_TRAILING_WHITESPACE
+                    RESULT_VARIABLE status ERROR_QUIET)
+    if(NOT status EQUAL 0)
+      set(arch "")
+    endif()
+    set(reason "dpkg-architecture knows no Debian architecture for the triple ${triple}")
+  endif()
+  set(${out} "${arch}" PARENT_SCOPE)
+  set(${why} "${reason}" PARENT_SCOPE)
+endfunction()
+
 # ---- Packages ----
 
 set(CPACK_GENERATOR DEB RPM)
@@ -110,18 +139,17 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 if(CMAKE_CROSSCOMPILING)
   # dpkg-shlibdeps knows only this machine's C library (the target's, under
-  # /usr/<triple>, belongs to a -cross package of this machine). The target's
-  # architecture comes from the toolchain's triple, and cpack computes the
-  # dependency on libc6 from the versions of the C library's symbols that the
-  # program needs (cmake/cpack_project_config.cmake).
-  execute_process(COMMAND dpkg-architecture -t ${ARGCALC_CROSS_TRIPLE} -qDEB_HOST_ARCH
-                  OUTPUT_VARIABLE debian_arch OUTPUT_STRIP_TRAILING_WHITESPACE
-                  RESULT_VARIABLE status ERROR_QUIET)
-  if(NOT status EQUAL 0 OR debian_arch STREQUAL "")
-    message(FATAL_ERROR "dpkg-architecture knows no Debian architecture for "
-                        "'${ARGCALC_CROSS_TRIPLE}' (set by the toolchain file)")
+  # /usr/<triple>, belongs to a -cross package of this machine), so cpack
+  # computes the dependency on libc6 from the versions of the C library's
+  # symbols that the program needs (cmake/cpack_project_config.cmake).
+  argcalc_debian_architecture(debian_arch why_none)
+  if(debian_arch)
+    set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${debian_arch})
+  else()
+    # The program builds all the same; only a .deb cannot be made.
+    message(STATUS "No .deb for this target: ${why_none}")
+    set(CPACK_ARGCALC_NO_DEB_BECAUSE "${why_none}")
   endif()
-  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${debian_arch})
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
   set(CPACK_ARGCALC_LIBC_DEPENDS ON)
   set(CPACK_ARGCALC_PROGRAM ${PROJECT_BINARY_DIR}/argcalc${CMAKE_EXECUTABLE_SUFFIX})

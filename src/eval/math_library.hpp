@@ -12,19 +12,25 @@
 // Its sin and cos reduce the argument with a 66-bit pi (sin(1e22) has the
 // wrong sign; millions of units off from 10^5 on) and its pow is off by up to
 // 400 units for whole exponents; msvcrt.dll's are not.
+// An entry's symbol is __imp_ before the function's own symbol, which on
+// 32-bit Windows starts with an underscore (__imp__sin) and on 64-bit does not
+// (__imp_sin).
+#define ARGCALC_SYMBOL_TEXT(x) #x
+#define ARGCALC_SYMBOL(x) ARGCALC_SYMBOL_TEXT(x)
+#define ARGCALC_IMPORTED(name) __asm__("__imp_" ARGCALC_SYMBOL(__USER_LABEL_PREFIX__) #name)
 extern "C" {
-extern double (*__imp_sin)(double);
-extern double (*__imp_cos)(double);
-extern double (*__imp_pow)(double, double);
+extern double (*msvcrt_sin)(double) ARGCALC_IMPORTED(sin);
+extern double (*msvcrt_cos)(double) ARGCALC_IMPORTED(cos);
+extern double (*msvcrt_pow)(double, double) ARGCALC_IMPORTED(pow);
 }
 #endif
 
 namespace argcalc::math {
 
 #if defined(__MINGW32__)
-inline double sin(double x) { return __imp_sin(x); }
-inline double cos(double x) { return __imp_cos(x); }
-inline double pow(double x, double y) { return __imp_pow(x, y); }
+inline double sin(double x) { return msvcrt_sin(x); }
+inline double cos(double x) { return msvcrt_cos(x); }
+inline double pow(double x, double y) { return msvcrt_pow(x, y); }
 // mingw-w64's asinh and atanh are up to 3 units off, its acosh millions just
 // above 1; the program's own are within 1 unit of glibc's there.
 inline double asinh(double x) { return own_asinh(x); }
