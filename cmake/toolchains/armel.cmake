@@ -1,5 +1,3 @@
-# armel: armv5tel, through qemu-arm-static.
-set(CMAKE_SYSTEM_PROCESSOR armv5tel)
-set(ARGCALC_CROSS_TRIPLE arm-linux-gnueabi)
-set(ARGCALC_CROSS_QEMU qemu-arm-static)
+# The armel row of packaging/targets: its compiler, emulator and link.
+set(ARGCALC_TARGET armel)
 include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)

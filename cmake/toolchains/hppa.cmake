@@ -1,5 +1,3 @@
-# hppa: parisc, through qemu-hppa-static.
-set(CMAKE_SYSTEM_PROCESSOR parisc)
-set(ARGCALC_CROSS_TRIPLE hppa-linux-gnu)
-set(ARGCALC_CROSS_QEMU qemu-hppa-static)
+# The hppa row of packaging/targets: its compiler, emulator and link.
+set(ARGCALC_TARGET hppa)
 include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)

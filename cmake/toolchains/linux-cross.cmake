@@ -1,21 +1,22 @@
-# The part common to the Linux cross toolchains beside this file, each of which
-# sets ARGCALC_CROSS_TRIPLE (Debian's name of the target), ARGCALC_CROSS_QEMU
-# (the qemu-user program that runs it), CMAKE_SYSTEM_PROCESSOR (as `uname -m`
-# prints it there) and, where the emulator's default processor model is not
-# the one Debian builds for, ARGCALC_CROSS_QEMU_CPU, then includes this. Uses
-# Debian's cross compilers (g++-<triple>) and qemu-user-static; the tests run
-# through the emulator, which finds the target's shared libraries under
-# /usr/<triple>.
+# The part common to the Linux cross toolchains beside this file, each of
+# which sets ARGCALC_TARGET to its row of packaging/targets and includes this.
+# Uses Debian's cross compilers (g++-<triple>) and qemu-user-static; the
+# tests run through the emulator, which finds the target's shared libraries
+# under /usr/<triple>.
+include(${CMAKE_CURRENT_LIST_DIR}/../targets.cmake)
+argcalc_target_row(${ARGCALC_TARGET} target)
 set(CMAKE_SYSTEM_NAME Linux)
-set(CMAKE_C_COMPILER ${ARGCALC_CROSS_TRIPLE}-gcc)
-set(CMAKE_CXX_COMPILER ${ARGCALC_CROSS_TRIPLE}-g++)
-set(CMAKE_FIND_ROOT_PATH /usr/${ARGCALC_CROSS_TRIPLE})
+set(CMAKE_SYSTEM_PROCESSOR ${target_UNAME})
+set(CMAKE_C_COMPILER ${target_TRIPLE}-gcc)
+set(CMAKE_CXX_COMPILER ${target_TRIPLE}-g++)
+set(CMAKE_FIND_ROOT_PATH /usr/${target_TRIPLE})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-set(argcalc_emulator ${ARGCALC_CROSS_QEMU})
-if(ARGCALC_CROSS_QEMU_CPU)
-  list(APPEND argcalc_emulator -cpu ${ARGCALC_CROSS_QEMU_CPU})
+argcalc_target_emulator(${ARGCALC_TARGET} CMAKE_CROSSCOMPILING_EMULATOR)
+# Where the emulator can run only the dynamic program, that is the one the
+# tests need.
+if(target_LINK STREQUAL "dynamic")
+  set(ARGCALC_STATIC OFF CACHE BOOL "Link the argcalc executable statically" FORCE)
 endif()
-set(CMAKE_CROSSCOMPILING_EMULATOR ${argcalc_emulator} -L /usr/${ARGCALC_CROSS_TRIPLE})

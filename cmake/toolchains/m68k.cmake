@@ -1,5 +1,3 @@
-# m68k: m68k, through qemu-m68k-static.
-set(CMAKE_SYSTEM_PROCESSOR m68k)
-set(ARGCALC_CROSS_TRIPLE m68k-linux-gnu)
-set(ARGCALC_CROSS_QEMU qemu-m68k-static)
+# The m68k row of packaging/targets: its compiler, emulator and link.
+set(ARGCALC_TARGET m68k)
 include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)

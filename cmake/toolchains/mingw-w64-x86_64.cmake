@@ -1,5 +1,5 @@
 # Windows x86-64, with Debian's mingw-w64 cross compiler (g++-mingw-w64-x86-64)
-# and its tests under Wine (wine64). The program makes its one thread with
+# and its tests under Wine. The program makes its one thread with
 # CreateThread, but GoogleTest needs std::mutex, which the win32 thread model
 # of Debian's GCC 12 lacks: the posix model it is, whose winpthreads library
 # links statically like the rest, so argcalc.exe needs no DLL beyond the
@@ -21,26 +21,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # The C++ runtime and libgcc go into each executable, the unit tests' too.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
-# Wine 8 as Debian builds it (no preloader) has its loader at 0x7d000000, and
-# recent x86-64 kernels start the loader's heap anywhere in the GiB above it:
-# about one run in a thousand finds its heap over Wine's shared user data
-# page at 0x7ffe0000 and ends at once, with status 1 and no output. Without
-# address randomization the heap starts next to the loader, 48 MiB below that
-# page. A container may forbid turning randomization off: then plain wine64.
-set(ARGCALC_WINE /usr/lib/wine/wine64)
-find_program(ARGCALC_SETARCH setarch)
-set(argcalc_no_randomize 1)
-if(ARGCALC_SETARCH)
-  execute_process(COMMAND ${ARGCALC_SETARCH} -R true RESULT_VARIABLE argcalc_no_randomize
-                  OUTPUT_QUIET ERROR_QUIET)
-endif()
-if(argcalc_no_randomize EQUAL 0)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${ARGCALC_SETARCH} -R ${ARGCALC_WINE})
-else()
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${ARGCALC_WINE})
-endif()
-# Quiet, and in a prefix of the build's own, which tests/CMakeLists.txt lays
-# out before any test runs. The locale fixes how Wine converts the argument
-# words: from UTF-8 to the ANSI code page Windows-1252.
-set(ARGCALC_EMULATOR_ENV "WINEDEBUG=-all;WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix;LC_ALL=C.UTF-8"
+# The tests run under Wine, through the one launcher of it, in a prefix of the
+# build's own, which tests/CMakeLists.txt lays out before any test runs.
+include(${CMAKE_CURRENT_LIST_DIR}/../targets.cmake)
+argcalc_target_emulator(windows CMAKE_CROSSCOMPILING_EMULATOR)
+set(ARGCALC_EMULATOR_ENV "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix"
     CACHE STRING "NAME=value entries the emulator needs, a list")

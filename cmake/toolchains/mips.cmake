@@ -1,5 +1,3 @@
-# mips: mips, through qemu-mips-static.
-set(CMAKE_SYSTEM_PROCESSOR mips)
-set(ARGCALC_CROSS_TRIPLE mips-linux-gnu)
-set(ARGCALC_CROSS_QEMU qemu-mips-static)
+# The mips row of packaging/targets: its compiler, emulator and link.
+set(ARGCALC_TARGET mips)
 include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)

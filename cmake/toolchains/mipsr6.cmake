@@ -1,5 +1,3 @@
-# mipsr6: mips, through qemu-mips-static.
-set(CMAKE_SYSTEM_PROCESSOR mips)
-set(ARGCALC_CROSS_TRIPLE mipsisa32r6-linux-gnu)
-set(ARGCALC_CROSS_QEMU qemu-mips-static)
+# The mipsr6 row of packaging/targets: its compiler, emulator and link.
+set(ARGCALC_TARGET mipsr6)
 include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)

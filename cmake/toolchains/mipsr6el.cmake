@@ -1,5 +1,3 @@
-# mipsr6el: mips, through qemu-mipsel-static.
-set(CMAKE_SYSTEM_PROCESSOR mips)
-set(ARGCALC_CROSS_TRIPLE mipsisa32r6el-linux-gnu)
-set(ARGCALC_CROSS_QEMU qemu-mipsel-static)
+# The mipsr6el row of packaging/targets: its compiler, emulator and link.
+set(ARGCALC_TARGET mipsr6el)
 include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)

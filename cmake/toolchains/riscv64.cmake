@@ -1,5 +1,3 @@
-# riscv64: riscv64, through qemu-riscv64-static.
-set(CMAKE_SYSTEM_PROCESSOR riscv64)
-set(ARGCALC_CROSS_TRIPLE riscv64-linux-gnu)
-set(ARGCALC_CROSS_QEMU qemu-riscv64-static)
+# The riscv64 row of packaging/targets: its compiler, emulator and link.
+set(ARGCALC_TARGET riscv64)
 include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)

@@ -1,5 +1,3 @@
-# s390x: s390x, through qemu-s390x-static.
-set(CMAKE_SYSTEM_PROCESSOR s390x)
-set(ARGCALC_CROSS_TRIPLE s390x-linux-gnu)
-set(ARGCALC_CROSS_QEMU qemu-s390x-static)
+# The s390x row of packaging/targets: its compiler, emulator and link.
+set(ARGCALC_TARGET s390x)
 include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)

@@ -14,19 +14,12 @@ namespace {
 // Every level of nesting begins with a byte that opens it: a bracket, the "^"
 // of a power, the exponent marker of a literal or a letter of a name. So the
 // stack the evaluation can need is bounded by the count of such bytes times
-// the most stack one of them can take, a figure of the compiled code. Measured
-// on release builds with bench/stack_per_level, the largest over brackets,
-// powers, exponents and function arguments, in bytes per opening byte:
-//   x86-64 80, i686 79, armhf 59, arm64 112, ppc64el 127, s390x 275,
-//   riscv64 128, ppc64 (big-endian, ELFv1) 240, mips and mipsel 127,
-//   mipsr6 131, mips64el 160, sparc64 319, armel 67 (g++ 12, -O2, link-time
-//   optimised); Windows x86-64 151,
-//   mingw-w64 g++ 12, from the deepest unclosed brackets and function
-//   arguments that fit under Wine (each call there reserves 32 bytes for its
-//   callee, and xmm6 and up are saved by the callee).
-// The allowances below carry a margin of a third or more over those, for
-// other compiler versions; elsewhere, and in unoptimised and sanitized
-// builds, which take several times more, a generous one applies.
+// the most stack one of them can take, a figure of the compiled code,
+// measured on each processor's release build with bench/stack_per_level
+// (the figures are in packaging/platform-notes.md). The allowances below carry
+// a margin of a third or more over those, for other compiler versions;
+// elsewhere, and in unoptimised and sanitized builds, which take several
+// times more, a generous one applies.
 #if defined(__SANITIZE_ADDRESS__)  // g++
 #define ARGCALC_LARGE_FRAMES 1
 #elif defined(__has_feature)
