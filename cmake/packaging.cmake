@@ -80,7 +80,7 @@ endif()
 
 # The Debian architecture of a cross build's target into `out`, from what the
 # compiler says of it: the multiarch folder CMake found its libraries in
-# (aarch64-linux-gnu), else the triple it builds for (-dumpmachine), through
+# (lib/<triple>), else the triple it builds for (-dumpmachine), through
 # dpkg-architecture. Empty where neither gives one, with the reason in `why`.
 function(argcalc_debian_architecture out why)
   set(triple "${CMAKE_LIBRARY_ARCHITECTURE}")
