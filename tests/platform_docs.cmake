@@ -62,6 +62,16 @@ endforeach()
 
 file(READ ${ARGCALC_SOURCE_DIR}/README.md readme)
 
+# The table rows of the README's section `heading` whose first cell starts
+# with a backquote, into `out`, each with the newline before it.
+function(table_rows heading out)
+  string(REGEX MATCH "\n## ${heading}\n.*" section "${readme}")
+  string(REGEX REPLACE "^\n## ${heading}\n" "" section "${section}")
+  string(REGEX REPLACE "\n## [^\n]*\n.*" "" section "${section}")
+  string(REGEX MATCHALL "\n\\| `[^\n]*" rows "${section}")
+  set(${out} "${rows}" PARENT_SCOPE)
+endfunction()
+
 # ---- Versions ----
 
 string(REGEX MATCHALL "argcalc[-_][0-9]+\\.[0-9]+\\.[0-9]+" versioned "${readme}")
@@ -81,11 +91,8 @@ endif()
 
 # ---- The Download table ----
 
-string(REGEX MATCH "\n## Download\n.*" download "${readme}")
-string(REGEX REPLACE "^\n## Download\n" "" download "${download}")
-string(REGEX REPLACE "\n## [^\n]*\n.*" "" download "${download}")
-# Its rows are the lines that start with a file name in backquotes.
-string(REGEX MATCHALL "\n\\| `argcalc[^\n]*" rows "${download}")
+# Its rows start with the names of their files.
+table_rows(Download rows)
 set(tarballs "")
 set(debs "")
 set(rpms "")
@@ -108,11 +115,8 @@ expect_same(rpms rpm_archs "README.md's Download table has .rpm files for")
 
 # ---- The Platforms table ----
 
-string(REGEX MATCH "\n## Platforms\n.*" platforms "${readme}")
-string(REGEX REPLACE "^\n## Platforms\n" "" platforms "${platforms}")
-string(REGEX REPLACE "\n## [^\n]*\n.*" "" platforms "${platforms}")
 # Its rows: | `uname -m` | Debian names | what the suite gives |
-string(REGEX MATCHALL "\n\\| `[^\n]*" rows "${platforms}")
+table_rows(Platforms rows)
 set(listed_released "")
 set(listed_left_out "")
 foreach(row IN LISTS rows)
