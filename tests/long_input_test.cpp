@@ -11,7 +11,7 @@
 
 namespace {
 
-class LongInput : public testing::TestWithParam<CliCase> {};
+class LongInput : public CliTable {};
 TEST_P(LongInput, WritesExactOutputAndStatus) {
   expect_run(GetParam());
 }
@@ -35,7 +35,7 @@ const CliCase kLongLiterals[] = {
      "7\n",
      0},
 };
-INSTANTIATE_TEST_SUITE_P(Literal, LongInput, testing::ValuesIn(kLongLiterals), cli_case_name);
+INSTANTIATE_TEST_SUITE_P(Literal, LongInput, testing::ValuesIn(kLongLiterals), row_name);
 
 // A flat sum of `ones` ones, "1+1+...+1", cut into words of at most
 // `word_bytes` bytes (a word may hold at most 128 KiB).
@@ -80,6 +80,6 @@ const CliCase kLongInputs[] = {
      }(),
      "3\n", 0},
 };
-INSTANTIATE_TEST_SUITE_P(Length, LongInput, testing::ValuesIn(kLongInputs), cli_case_name);
+INSTANTIATE_TEST_SUITE_P(Length, LongInput, testing::ValuesIn(kLongInputs), row_name);
 
 }  // namespace
