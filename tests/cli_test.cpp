@@ -40,6 +40,9 @@ const CliCase kReport[] = {
      1},
     {"Column17SwitchesForm", {"111+1+1+1+1+1+1+1)"}, "111+1+1+1+1+1+1+1)\n syntax error ---^\n", 1},
     {"TabIsACharacter", {"1\t+2"}, syntax_report("1\t+2", 1), 1},
+    // A skipped space is the only byte skipped: a control byte right after it
+    // is read, and reported.
+    {"TabAfterSpaceIsACharacter", {"1 \t+1"}, syntax_report("1 \t+1", 2), 1},
     {"HighByteIsOneColumn", {"1\xC3\xA9"}, syntax_report("1\xC3\xA9", 1), 1},
     {"ColumnCountsHighBytes", {"\xC3\xA9", "+)"}, syntax_report("\xC3\xA9+)", 0), 1},
     {"EchoHasLaterWords", {"1", ")", "+2"}, syntax_report("1)+2", 1), 1},

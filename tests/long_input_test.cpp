@@ -71,6 +71,19 @@ const CliCase kLongInputs[] = {
      1},
     // 100000 = 5263 x 19 + 3: the name "aaa".
     {"LongRunOfLetters", {repeat("a", kLetters)}, unknown_name_report(innermost_name(kLetters)), 1},
+    // 10,001 words of a byte each, "1" and 5,000 times "+" and "1": on Windows
+    // each word is a string of its own with its own end in the block the
+    // program turns the command line into.
+    {"ManyShortWords",
+     [] {
+       std::vector<std::string> words = {"1"};
+       for (int i = 0; i < 5000; ++i) {
+         words.push_back("+");
+         words.push_back("1");
+       }
+       return words;
+     }(),
+     "5001\n", 0},
     {"ManyEmptyWords",
      [] {
        std::vector<std::string> words(kEmptyWords, "");
