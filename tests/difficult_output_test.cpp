@@ -33,7 +33,10 @@ TEST(Output, SlowNonBlockingPipeGetsEveryByteInOrder) {
 // trying again and again: the reader comes 3 seconds late, and the run may
 // use 1 second of processor time (the wait takes none; the program's own
 // work, about 0.01 s, is far below). A run that spun in the wait would be
-// ended by the limit.
+// ended by the limit. Under qemu-user the limit applies to the emulator,
+// whose start and translation take about 0.02 s, 0.05 s with the long report
+// (qemu-s390x): far below too, and a spinning wait reaches the limit there
+// as well.
 TEST(Output, FullPipeIsWaitedForWithoutSpinning) {
   if (kWindowsProgram) {
     GTEST_SKIP() << "a Windows program writes with WriteFile, which waits by itself: no poll";
