@@ -58,19 +58,26 @@ class AddressSpace : public testing::TestWithParam<LimitCase> {};
 
 TEST_P(AddressSpace, EvaluatesOrSaysSo) {
   SKIP_UNLESS_LIMITABLE();
-  if (!has_stack_reservation()) GTEST_SKIP() << "no stack_reservation program to size the limits";
   const LimitCase& c = GetParam();
-  const std::uint64_t for_length = reservation_bytes(length_of(c.words));
-  const std::uint64_t for_levels = reservation_bytes(level_openers(c.words));
-  const std::uint64_t limit = c.limit ? *c.limit : for_levels + kOwnRoom;
-  if (beyond_the_address_space(limit)) {
-    GTEST_SKIP() << "the limit, " << limit << " bytes, is more than this address space can give";
-  }
-  // What each row is about: the reservation for the whole length does not
-  // fit, and for a report of no memory, that for the levels does not either.
-  ASSERT_GT(for_length, limit) << "the stack for the whole length fits: the row tests nothing";
-  if (c.err == kNoMemory) {
-    ASSERT_GT(for_levels, limit) << "the stack for the levels fits";
+  std::uint64_t limit = c.limit.value_or(0);
+  // Without a stack_reservation program (the tables built on their own, as
+  // tests/host), a row of a fixed limit still runs: its premise is checked
+  // where the project's own builds run it.
+  if (has_stack_reservation()) {
+    const std::uint64_t for_length = reservation_bytes(length_of(c.words));
+    const std::uint64_t for_levels = reservation_bytes(level_openers(c.words));
+    if (!c.limit) limit = for_levels + kOwnRoom;
+    if (beyond_the_address_space(limit)) {
+      GTEST_SKIP() << "the limit, " << limit << " bytes, is more than this address space can give";
+    }
+    // What each row is about: the reservation for the whole length does not
+    // fit, and for a report of no memory, that for the levels does not either.
+    ASSERT_GT(for_length, limit) << "the stack for the whole length fits: the row tests nothing";
+    if (c.err == kNoMemory) {
+      ASSERT_GT(for_levels, limit) << "the stack for the levels fits";
+    }
+  } else if (!c.limit) {
+    GTEST_SKIP() << "no stack_reservation program to size the limit from";
   }
   RunResult run = run_with_address_space(c.words, static_cast<rlim_t>(limit));
   EXPECT_EQ(run.out, c.out);
