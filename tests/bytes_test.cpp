@@ -128,7 +128,7 @@ TEST(EveryByte, AfterOpeningBracket) {
 // None is like the ASCII character it looks like (a system that mapped them
 // to those, as Windows' ANSI code pages do, would compute 2-3 or sqrt 4): each
 // is a syntax error at its first byte.
-class BeyondAscii : public testing::TestWithParam<CliCase> {};
+class BeyondAscii : public CliTable {};
 TEST_P(BeyondAscii, IsReportedAtItsFirstByte) {
   expect_run(GetParam());
 }
@@ -145,6 +145,6 @@ const CliCase kBeyondAscii[] = {
     {"LaterWord", {"11+1+1+1+1+1+1+1", "+\u2212" "1"},
      syntax_report("11+1+1+1+1+1+1+1+\u2212" "1", 17), 1},
 };
-INSTANTIATE_TEST_SUITE_P(Character, BeyondAscii, testing::ValuesIn(kBeyondAscii), cli_case_name);
+INSTANTIATE_TEST_SUITE_P(Character, BeyondAscii, testing::ValuesIn(kBeyondAscii), row_name);
 
 }  // namespace

@@ -10,7 +10,7 @@
 
 namespace {
 
-class Cli : public testing::TestWithParam<CliCase> {};
+class Cli : public CliTable {};
 TEST_P(Cli, WritesExactOutputAndStatus) {
   expect_run(GetParam());
 }
@@ -27,7 +27,7 @@ const CliCase kCursor[] = {
     {"EmptyWordsAround", {"", "1+2", ""}, "3\n", 0},
     {"SpaceOnlyWordBetween", {"1", "   ", "+2"}, "3\n", 0},
 };
-INSTANTIATE_TEST_SUITE_P(Cursor, Cli, testing::ValuesIn(kCursor), cli_case_name);
+INSTANTIATE_TEST_SUITE_P(Cursor, Cli, testing::ValuesIn(kCursor), row_name);
 
 // ---- The syntax-error report: echo line, caret column, the two forms ----
 const CliCase kReport[] = {
@@ -40,6 +40,9 @@ const CliCase kReport[] = {
      1},
     {"Column17SwitchesForm", {"111+1+1+1+1+1+1+1)"}, "111+1+1+1+1+1+1+1)\n syntax error ---^\n", 1},
     {"TabIsACharacter", {"1\t+2"}, syntax_report("1\t+2", 1), 1},
+    // A skipped space is the only byte skipped: a control byte right after it
+    // is read, and reported.
+    {"TabAfterSpaceIsACharacter", {"1 \t+1"}, syntax_report("1 \t+1", 2), 1},
     {"HighByteIsOneColumn", {"1\xC3\xA9"}, syntax_report("1\xC3\xA9", 1), 1},
     {"ColumnCountsHighBytes", {"\xC3\xA9", "+)"}, syntax_report("\xC3\xA9+)", 0), 1},
     {"EchoHasLaterWords", {"1", ")", "+2"}, syntax_report("1)+2", 1), 1},
@@ -64,7 +67,7 @@ const CliCase kReport[] = {
     {"SecondPoint", {"1.2.3"}, syntax_report("1.2.3", 3), 1},
     {"SecondFactorial", {"3!!"}, syntax_report("3!!", 2), 1},
 };
-INSTANTIATE_TEST_SUITE_P(Report, Cli, testing::ValuesIn(kReport), cli_case_name);
+INSTANTIATE_TEST_SUITE_P(Report, Cli, testing::ValuesIn(kReport), row_name);
 
 // ---- Precedence, associativity and brackets ----
 const CliCase kGrammar[] = {
@@ -85,7 +88,7 @@ const CliCase kGrammar[] = {
     {"FactorialBeforeProduct", {"2*3!"}, "12\n", 0},
     {"FactorialOfBracket", {"(3!)!"}, "720\n", 0},
 };
-INSTANTIATE_TEST_SUITE_P(Grammar, Cli, testing::ValuesIn(kGrammar), cli_case_name);
+INSTANTIATE_TEST_SUITE_P(Grammar, Cli, testing::ValuesIn(kGrammar), row_name);
 
 // ---- Arithmetic: remainder, factorial, IEEE special values ----
 const CliCase kArithmetic[] = {
@@ -122,7 +125,7 @@ const CliCase kArithmetic[] = {
     {"FactorialOfHugeLiteral", {"1e300!"}, "+inf\n", 0},
     {"FactorialOfInfinity", {"(1/0)!"}, "+inf\n", 0},
 };
-INSTANTIATE_TEST_SUITE_P(Arithmetic, Cli, testing::ValuesIn(kArithmetic), cli_case_name);
+INSTANTIATE_TEST_SUITE_P(Arithmetic, Cli, testing::ValuesIn(kArithmetic), row_name);
 
 // ---- Number literals ----
 const CliCase kLiterals[] = {
@@ -166,7 +169,7 @@ const CliCase kLiterals[] = {
     {"ExponentUnderflows", {"1e-400"}, "0\n", 0},
     {"ClosingBracketAfterLiteral", {"1)"}, syntax_report("1)", 1), 1},
 };
-INSTANTIATE_TEST_SUITE_P(Literal, Cli, testing::ValuesIn(kLiterals), cli_case_name);
+INSTANTIATE_TEST_SUITE_P(Literal, Cli, testing::ValuesIn(kLiterals), row_name);
 
 // ---- A missing operand: 0 for a leading sign, a syntax error elsewhere ----
 const CliCase kMissingOperand[] = {
@@ -190,6 +193,6 @@ const CliCase kMissingOperand[] = {
     {"ExponentMarkerAfterSpace", {"2 e"}, syntax_report("2 e", 3), 1},
     {"ExponentMarkerThenOperator", {"1e+*2"}, syntax_report("1e+*2", 3), 1},
 };
-INSTANTIATE_TEST_SUITE_P(MissingOperand, Cli, testing::ValuesIn(kMissingOperand), cli_case_name);
+INSTANTIATE_TEST_SUITE_P(MissingOperand, Cli, testing::ValuesIn(kMissingOperand), row_name);
 
 }  // namespace

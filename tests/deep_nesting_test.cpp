@@ -65,9 +65,7 @@ TEST_P(DeepNesting, EvaluatesWithDefaultStack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Input, DeepNesting, testing::ValuesIn(kDefaultStack),
-                         [](const testing::TestParamInfo<DeepCase>& info) {
-                           return info.param.name;
-                         });
+                         row_name);
 
 // With nothing to close them, these are the inputs that need the most stack
 // for their length: nearly every byte opens a level, and none closes one.
@@ -89,9 +87,7 @@ TEST_P(DeepUnclosed, ReportsWholeEchoWithCaretPastEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Input, DeepUnclosed, testing::ValuesIn(kUnclosed),
-                         [](const testing::TestParamInfo<DeepCase>& info) {
-                           return info.param.name;
-                         });
+                         row_name);
 
 TEST(DeepNesting, StrayCharacterDeepInsideIsReportedAtItsColumn) {
   const size_t levels = fitting(400000, 2, 2);
@@ -108,10 +104,11 @@ TEST(DeepNesting, EvaluatesWithUnlimitedStack) {
   if (limit.rlim_max != RLIM_INFINITY) GTEST_SKIP() << "the hard stack limit is finite";
   const size_t levels = fitting(2500000, 2, 1);
   std::vector<std::string> brackets = as_words(repeat("(", levels) + "1" + repeat(")", levels));
-  RunResult run = run_argcalc_with_stack(brackets, RLIM_INFINITY);
+  const RunOptions unlimited{.stack_limit = RLIM_INFINITY, .environment = kNoEnvironment};
+  RunResult run = run_argcalc_with(brackets, unlimited);
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, "1\n");
-  run = run_argcalc_with_stack(as_words(power_chain(fitting(2000000, 2, 1))), RLIM_INFINITY);
+  run = run_argcalc_with(as_words(power_chain(fitting(2000000, 2, 1))), unlimited);
   EXPECT_EQ(run.out, "2\n");
 }
 
@@ -121,8 +118,8 @@ TEST(DeepNesting, EvaluatesWithLargeFiniteStack) {
   const rlim_t large = rlim_t{64} << 20;
   if (limit.rlim_max != RLIM_INFINITY && limit.rlim_max < large) GTEST_SKIP();
   const size_t levels = fitting(2500000, 2, 1);
-  RunResult run =
-      run_argcalc_with_stack(as_words(repeat("(", levels) + "1" + repeat(")", levels)), large);
+  RunResult run = run_argcalc_with(as_words(repeat("(", levels) + "1" + repeat(")", levels)),
+                                   {.stack_limit = large, .environment = kNoEnvironment});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, "1\n");
 }
@@ -130,8 +127,8 @@ TEST(DeepNesting, EvaluatesWithLargeFiniteStack) {
 TEST(DeepNesting, EvaluatesWithSmallStack) {
   // A limit below the default must not matter: the evaluation gets its own.
   const size_t levels = fitting(200000, 2, 1);
-  RunResult run = run_argcalc_with_stack(as_words(repeat("(", levels) + "1" + repeat(")", levels)),
-                                         rlim_t{2} << 20);
+  RunResult run = run_argcalc_with(as_words(repeat("(", levels) + "1" + repeat(")", levels)),
+                                   {.stack_limit = rlim_t{2} << 20, .environment = kNoEnvironment});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.out, "1\n");
@@ -156,13 +153,14 @@ TEST(DeepNesting, ShortInputsWithTinyStackLimit) {
   const std::string arguments = repeat("a(", 127) + "1";
   for (rlim_t limit : {kTinyStackLimit, rlim_t{64} << 10, rlim_t{256} << 10}) {
     SCOPED_TRACE(std::to_string(limit >> 10) + " KiB");
-    RunResult run = run_argcalc_with_stack({brackets}, limit);
+    const RunOptions tiny{.stack_limit = limit, .environment = kNoEnvironment};
+    RunResult run = run_argcalc_with({brackets}, tiny);
     EXPECT_EQ(run.out, "1\n");
     EXPECT_EQ(run.status, 0);
-    run = run_argcalc_with_stack({arguments}, limit);
+    run = run_argcalc_with({arguments}, tiny);
     EXPECT_EQ(run.out, syntax_report(arguments, arguments.size()));
     EXPECT_EQ(run.status, 1);
-    run = run_argcalc_with_stack({"2*(3+4)"}, limit);
+    run = run_argcalc_with({"2*(3+4)"}, tiny);
     EXPECT_EQ(run.out, "14\n");
   }
 }

@@ -2,6 +2,9 @@
 # exact argument vectors. Set before including this:
 #   ARGCALC_UNDER_TEST      the executable (a generator expression will do)
 #   ARGCALC_MATH_REFERENCE  the math_reference program built for its target
+#   ARGCALC_STACK_RESERVATION   the stack_reservation program built for its
+#                           target, or empty or unset: the tests that need it
+#                           are then skipped
 #   ARGCALC_REFERENCE_PLATFORM  ON where the documentation's marked values hold
 #   ARGCALC_EMULATOR        what runs it, a list; empty for a native build
 #   ARGCALC_EMULATOR_ENV    "NAME=value" entries the emulator needs, a list
@@ -41,6 +44,9 @@ elseif(NOT shell_dir)
   get_filename_component(shell_dir "${ARGCALC_UNDER_TEST}" DIRECTORY)
 endif()
 set(ARGCALC_SHELL_DIR "${shell_dir}")
+if(NOT DEFINED ARGCALC_STACK_RESERVATION)
+  set(ARGCALC_STACK_RESERVATION "")
+endif()
 find_program(ARGCALC_STRACE strace)
 if(NOT ARGCALC_STRACE)
   set(ARGCALC_STRACE "")
@@ -72,7 +78,7 @@ add_library(run_argcalc STATIC ${here}/run_argcalc.cpp)
 target_include_directories(run_argcalc PUBLIC ${here} ${CMAKE_CURRENT_BINARY_DIR}/generated)
 target_link_libraries(run_argcalc PUBLIC GTest::gtest_main)
 if(TARGET argcalc)
-  add_dependencies(run_argcalc argcalc math_reference)
+  add_dependencies(run_argcalc argcalc math_reference stack_reservation)
 endif()
 
 add_executable(cli_tests
@@ -82,7 +88,9 @@ add_executable(cli_tests
   ${here}/bytes_test.cpp
   ${here}/long_input_test.cpp
   ${here}/padded_input_test.cpp
-  ${here}/limits_test.cpp
+  ${here}/memory_limits_test.cpp
+  ${here}/difficult_output_test.cpp
+  ${here}/fault_injection_test.cpp
 )
 target_link_libraries(cli_tests PRIVATE run_argcalc)
 gtest_discover_tests(cli_tests NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60 ${fixture})

@@ -69,6 +69,17 @@ INSTANTIATE_TEST_SUITE_P(Value, OwnInverseHyperbolic, testing::ValuesIn(kCases),
                            return info.param.name;
                          });
 
+// From 2^28 on, acosh x is ln x + ln 2, as in glibc's acosh, which takes
+// that formula from the same point: at 2^28 itself both give
+// 0x1.419ecb712c480p+4 (glibc 2.36 on x86-64: ln 2^28 and ln 2, each rounded,
+// added and rounded), a unit below the exact value rounded once, ...481,
+// which the formula for x above 2 gives. The unit table above allows either;
+// the program's own acosh is the C library's here, bit for bit.
+TEST(OwnInverseHyperbolicBoundary, AcoshIsLnXPlusLn2From2To28On) {
+  EXPECT_EQ(argcalc::own_acosh(0x1p28), 0x1.419ecb712c480p+4)
+      << std::hexfloat << argcalc::own_acosh(0x1p28);
+}
+
 TEST(OwnInverseHyperbolicSpecial, AsC99Says) {
   EXPECT_TRUE(std::signbit(argcalc::own_asinh(-0.0)));
   EXPECT_EQ(argcalc::own_asinh(kInf), kInf);

@@ -11,7 +11,7 @@
 
 namespace {
 
-class LongInput : public testing::TestWithParam<CliCase> {};
+class LongInput : public CliTable {};
 TEST_P(LongInput, WritesExactOutputAndStatus) {
   expect_run(GetParam());
 }
@@ -35,7 +35,7 @@ const CliCase kLongLiterals[] = {
      "7\n",
      0},
 };
-INSTANTIATE_TEST_SUITE_P(Literal, LongInput, testing::ValuesIn(kLongLiterals), cli_case_name);
+INSTANTIATE_TEST_SUITE_P(Literal, LongInput, testing::ValuesIn(kLongLiterals), row_name);
 
 // A flat sum of `ones` ones, "1+1+...+1", cut into words of at most
 // `word_bytes` bytes (a word may hold at most 128 KiB).
@@ -71,6 +71,19 @@ const CliCase kLongInputs[] = {
      1},
     // 100000 = 5263 x 19 + 3: the name "aaa".
     {"LongRunOfLetters", {repeat("a", kLetters)}, unknown_name_report(innermost_name(kLetters)), 1},
+    // 10,001 words of a byte each, "1" and 5,000 times "+" and "1": on Windows
+    // each word is a string of its own with its own end in the block the
+    // program turns the command line into.
+    {"ManyShortWords",
+     [] {
+       std::vector<std::string> words = {"1"};
+       for (int i = 0; i < 5000; ++i) {
+         words.push_back("+");
+         words.push_back("1");
+       }
+       return words;
+     }(),
+     "5001\n", 0},
     {"ManyEmptyWords",
      [] {
        std::vector<std::string> words(kEmptyWords, "");
@@ -80,6 +93,6 @@ const CliCase kLongInputs[] = {
      }(),
      "3\n", 0},
 };
-INSTANTIATE_TEST_SUITE_P(Length, LongInput, testing::ValuesIn(kLongInputs), cli_case_name);
+INSTANTIATE_TEST_SUITE_P(Length, LongInput, testing::ValuesIn(kLongInputs), row_name);
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 namespace {
 
-class Names : public testing::TestWithParam<CliCase> {};
+class Names : public CliTable {};
 TEST_P(Names, WritesExactOutputAndStatus) {
   expect_run(GetParam());
 }
@@ -24,7 +24,7 @@ const CliCase kConstants[] = {
     {"ConstantTakesNoLiteral", {"pi 2"}, syntax_report("pi 2", 3), 1},
     {"ConstantAsExponent", {"2epi"}, "2770.91146273402\n", 0},
 };
-INSTANTIATE_TEST_SUITE_P(Constant, Names, testing::ValuesIn(kConstants), cli_case_name);
+INSTANTIATE_TEST_SUITE_P(Constant, Names, testing::ValuesIn(kConstants), row_name);
 
 // ---- Each function once, with a value that tells it from its neighbours ----
 const CliCase kFunctions[] = {
@@ -56,7 +56,7 @@ const CliCase kFunctions[] = {
     {"LogOfPowerOfTwoIsExact", {"log 1024"}, "10\n", 0},
     {"LogOfOne", {"log 1"}, "0\n", 0},
 };
-INSTANTIATE_TEST_SUITE_P(Function, Names, testing::ValuesIn(kFunctions), cli_case_name);
+INSTANTIATE_TEST_SUITE_P(Function, Names, testing::ValuesIn(kFunctions), row_name);
 
 // ---- The C math library's value, every digit of it ----
 // Libraries differ in the last bit of these (i386 glibc gives another 1e23,
@@ -99,9 +99,7 @@ const PassthroughCase kLibraryValues[] = {
     {"LiteralLargeExponent", "1e308", "pow10", "308"},
 };
 INSTANTIATE_TEST_SUITE_P(Passthrough, LibraryValue, testing::ValuesIn(kLibraryValues),
-                         [](const testing::TestParamInfo<PassthroughCase>& info) {
-                           return info.param.name;
-                         });
+                         row_name);
 
 // ---- IEEE special values pass through without a message ----
 const CliCase kSpecialValues[] = {
@@ -120,7 +118,7 @@ const CliCase kSpecialValues[] = {
     {"ExpUnderflows", {"exp(0-1000)"}, "0\n", 0},
     {"AbsOfMinusInfinity", {"abs(ln(0))"}, "+inf\n", 0},
 };
-INSTANTIATE_TEST_SUITE_P(SpecialValue, Names, testing::ValuesIn(kSpecialValues), cli_case_name);
+INSTANTIATE_TEST_SUITE_P(SpecialValue, Names, testing::ValuesIn(kSpecialValues), row_name);
 
 // ---- Reading names and arguments ----
 const CliCase kReading[] = {
@@ -155,7 +153,7 @@ const CliCase kReading[] = {
     {"SyntaxErrorInsideArgument", {"sqrt(1+)"}, syntax_report("sqrt(1+)", 7), 1},
     {"MarkerBeforeLetters", {"2exp(0)"}, unknown_name_report("xp"), 1},
 };
-INSTANTIATE_TEST_SUITE_P(Reading, Names, testing::ValuesIn(kReading), cli_case_name);
+INSTANTIATE_TEST_SUITE_P(Reading, Names, testing::ValuesIn(kReading), row_name);
 
 // ---- A name with no operand after it ----
 const CliCase kNoArgument[] = {
@@ -166,6 +164,6 @@ const CliCase kNoArgument[] = {
     {"UnknownAtEnd", {"foo"}, unknown_name_report("foo"), 1},
     {"UnknownBeforeOperator", {"foo+1"}, unknown_name_report("foo"), 1},
 };
-INSTANTIATE_TEST_SUITE_P(NoArgument, Names, testing::ValuesIn(kNoArgument), cli_case_name);
+INSTANTIATE_TEST_SUITE_P(NoArgument, Names, testing::ValuesIn(kNoArgument), row_name);
 
 }  // namespace

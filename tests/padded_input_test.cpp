@@ -102,8 +102,6 @@ const PaddedCase kCases[] = {
     {"AtanPi", "4*atan(1)"},
 };
 INSTANTIATE_TEST_SUITE_P(Row, PaddedInput, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<PaddedCase>& info) {
-                           return info.param.name;
-                         });
+                         row_name);
 
 }  // namespace

@@ -80,6 +80,25 @@ bool refuse_writes(int fd) {
   return dup2(sealed, fd) == fd;
 }
 
+// What fills a pipe before the program starts.
+constexpr char kFiller = '#';
+
+// Writes to the non-blocking `fd` until it takes no more; returns the count.
+size_t fill(int fd) {
+  const std::string block(4096, kFiller);
+  size_t filled = 0;
+  for (;;) {
+    ssize_t n = write(fd, block.data(), block.size());
+    if (n > 0) {
+      filled += static_cast<size_t>(n);
+    } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      return filled;
+    } else if (n < 0 && errno != EINTR) {
+      throw std::runtime_error("cannot fill the pipe");
+    }
+  }
+}
+
 void set_limit(int resource, const std::optional<rlim_t>& value) {
   if (!value) return;
   rlimit limit{*value, *value};
@@ -125,9 +144,12 @@ const std::string& as_sent(const std::string& word) {
 
 // Runs `tool` (a program and its options, or nothing) with the executable
 // `path` of the target and `words` after it; through the emulator, if the
-// target needs one.
-RunResult run_once(const char* path, const std::vector<std::string>& words,
-                   const RunOptions& options) {
+// target needs one. Once, under Wine too: run as the toolchain runs it, with
+// address randomization off, Wine started each of 28,000 runs of argcalc.exe
+// and unit_tests.exe, several at a time on a loaded machine, so a run that
+// ends with status 1 and no output is the program's own, and fails.
+RunResult run_child(const char* path, const std::vector<std::string>& words,
+                    const RunOptions& options) {
   const std::vector<std::string>& tool = options.tool;
   std::vector<std::string> sent;
   for (const std::string& w : words) sent.push_back(as_sent(w));
@@ -142,12 +164,15 @@ RunResult run_once(const char* path, const std::vector<std::string>& words,
 
   int out_pipe[2], err_pipe[2];
   if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0) throw std::runtime_error("pipe failed");
-  if (options.slow_nonblocking_pipe) {
+  const Output output = options.output;
+  size_t filled = 0;
+  if (output == Output::slow_nonblocking_pipe || output == Output::full_nonblocking_pipe) {
     if (fcntl(out_pipe[1], F_SETPIPE_SZ, 4096) < 0 ||
         fcntl(out_pipe[1], F_SETFL, fcntl(out_pipe[1], F_GETFL) | O_NONBLOCK) < 0)
       throw std::runtime_error("cannot make a small non-blocking pipe");
   }
-  if (options.closed_pipe_sigpipe_ignored) {
+  if (output == Output::full_nonblocking_pipe) filled = fill(out_pipe[1]);
+  if (output == Output::closed_pipe_sigpipe_ignored) {
     // Gone before the program starts: no write of it can succeed.
     close(out_pipe[0]);
     out_pipe[0] = -1;
@@ -173,15 +198,16 @@ RunResult run_once(const char* path, const std::vector<std::string>& words,
     if (deadline) setpgid(0, 0);
     set_limit(RLIMIT_STACK, options.stack_limit);
     set_limit(RLIMIT_AS, options.address_space_limit);
-    if (options.closed_pipe_sigpipe_ignored) signal(SIGPIPE, SIG_IGN);
+    set_limit(RLIMIT_CPU, options.cpu_seconds_limit);
+    if (output == Output::closed_pipe_sigpipe_ignored) signal(SIGPIPE, SIG_IGN);
     for (const char* const* e = kEmulatorEnvironment; *e != nullptr; ++e) {
       putenv(const_cast<char*>(*e));
     }
-    if (options.stdout_path != nullptr) {
-      int fd = open(options.stdout_path, O_WRONLY);
+    if (output == Output::file) {
+      int fd = open(options.output_path, O_WRONLY);
       if (fd < 0) _exit(126);
       dup2(fd, STDOUT_FILENO);
-    } else if (options.stdout_write_sealed) {
+    } else if (output == Output::write_sealed) {
       if (!refuse_writes(STDOUT_FILENO)) _exit(126);
     } else {
       dup2(out_pipe[1], STDOUT_FILENO);
@@ -191,7 +217,7 @@ RunResult run_once(const char* path, const std::vector<std::string>& words,
     close(out_pipe[1]);
     close(err_pipe[0]);
     close(err_pipe[1]);
-    if (options.stdout_closed) close(STDOUT_FILENO);
+    if (output == Output::closed) close(STDOUT_FILENO);
     if (options.environment) {
       execvpe(program, argv.data(), envp.data());
     } else {
@@ -204,28 +230,26 @@ RunResult run_once(const char* path, const std::vector<std::string>& words,
   if (deadline) setpgid(pid, pid);
   close(out_pipe[1]);
   close(err_pipe[1]);
-  if (options.closed_pipe_sigpipe_ignored) out_pipe[0] = open("/dev/null", O_RDONLY);
+  if (output == Output::closed_pipe_sigpipe_ignored) out_pipe[0] = open("/dev/null", O_RDONLY);
+  if (output == Output::full_nonblocking_pipe) {
+    timespec delay{static_cast<time_t>(options.reader_delay_seconds), 0};
+    while (nanosleep(&delay, &delay) != 0 && errno == EINTR) {
+    }
+  }
   RunResult run;
-  read_both(out_pipe[0], err_pipe[0], options.slow_nonblocking_pipe, &run.out, &run.err, deadline,
-            pid);
+  read_both(out_pipe[0], err_pipe[0], output == Output::slow_nonblocking_pipe, &run.out, &run.err,
+            deadline, pid);
   int wstatus = 0;
   while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
   }
   run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
-  return run;
-}
-
-// Wine under load now and then fails to start a program and ends with status
-// 1 having written nothing, which argcalc itself never does: such a run is
-// tried again, twice at most, so that a program that really ends so still
-// fails the test.
-RunResult run_child(const char* path, const std::vector<std::string>& words,
-                    const RunOptions& options) {
-  for (int attempt = 1;; ++attempt) {
-    RunResult run = run_once(path, words, options);
-    bool not_started = run.status == 1 && run.out.empty() && run.err.empty();
-    if (!kWindowsProgram || !not_started || attempt == 3) return run;
+  if (filled > 0) {
+    if (run.out.compare(0, filled, std::string(filled, kFiller)) != 0) {
+      throw std::runtime_error("the bytes that filled the pipe came back otherwise");
+    }
+    run.out.erase(0, filled);
   }
+  return run;
 }
 
 }  // namespace
@@ -238,30 +262,23 @@ RunResult run_argcalc_with(const std::vector<std::string>& words, const RunOptio
   return run_child(kArgcalcPath, words, options);
 }
 
-RunResult run_argcalc_to(const std::vector<std::string>& words, const char* stdout_path) {
-  RunOptions options;
-  options.stdout_path = stdout_path;
-  return run_child(kArgcalcPath, words, options);
-}
-
-RunResult run_argcalc_with_stack(const std::vector<std::string>& words, rlim_t stack_limit) {
-  RunOptions options;
-  options.stack_limit = stack_limit;
-  options.environment.emplace();
-  return run_child(kArgcalcPath, words, options);
-}
-
-RunResult run_argcalc_under(const std::vector<std::string>& tool,
-                            const std::vector<std::string>& words) {
-  RunOptions options;
-  options.tool = tool;
-  return run_child(kArgcalcPath, words, options);
-}
-
 std::string math_reference(const std::string& function, const std::string& argument) {
   RunResult run = run_child(kMathReferencePath, {function, argument}, RunOptions{});
   if (run.status != 0 || run.out.empty()) throw std::runtime_error("math_reference failed");
   return run.out;
+}
+
+bool has_stack_reservation() {
+  return kStackReservationPath[0] != '\0';
+}
+
+size_t stack_reservation(size_t levels) {
+  if (!has_stack_reservation()) throw std::logic_error("no stack_reservation program was built");
+  RunResult run = run_child(kStackReservationPath, {std::to_string(levels)}, RunOptions{});
+  if (run.status != 0 || run.out.empty() || run.out.back() != '\n') {
+    throw std::runtime_error("stack_reservation failed");
+  }
+  return static_cast<size_t>(std::stoull(run.out));
 }
 
 size_t argument_room() {
@@ -286,10 +303,6 @@ void PrintTo(const CliCase& c, std::ostream* os) {
   *os << c.name << " {";
   for (const std::string& w : c.words) *os << " \"" << w << "\"";
   *os << " }";
-}
-
-std::string cli_case_name(const testing::TestParamInfo<CliCase>& info) {
-  return info.param.name;
 }
 
 std::vector<std::string> as_words(const std::string& text) {

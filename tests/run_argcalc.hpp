@@ -19,48 +19,70 @@ struct RunResult {
 
 RunResult run_argcalc(const std::vector<std::string>& words);
 
-// How the program is started, beyond its words.
+// Where the program's standard output goes.
+enum class Output {
+  // A pipe, read to its end.
+  pipe,
+  // The file at RunOptions::output_path, e.g. "/dev/full".
+  file,
+  // A pipe of one page, non-blocking on the program's side, read a little at
+  // a time with pauses: a slow reader.
+  slow_nonblocking_pipe,
+  // A pipe of one page, non-blocking on the program's side and full when the
+  // program starts; its reader waits RunOptions::reader_delay_seconds before
+  // it reads. What filled it is not part of RunResult::out.
+  full_nonblocking_pipe,
+  // A pipe whose reader has gone, with SIGPIPE ignored, so that every write
+  // fails with EPIPE.
+  closed_pipe_sigpipe_ignored,
+  // Not open at all.
+  closed,
+  // A file sealed against writes, which refuses every write with EPERM.
+  write_sealed,
+};
+
+// How the program is started, beyond its words. Every field has the plain
+// run's value, so that a call names only what differs:
+//   run_argcalc_with(words, {.output = Output::file, .output_path = "/dev/full"})
 struct RunOptions {
   // A program and its options that run the executable, e.g. {"strace", "-f"}.
-  std::vector<std::string> tool;
-  // Standard output goes to this file, e.g. "/dev/full", instead of a pipe.
-  const char* stdout_path = nullptr;
+  std::vector<std::string> tool{};
+  Output output = Output::pipe;
+  const char* output_path = nullptr;  // for Output::file
+  unsigned reader_delay_seconds = 3;  // for Output::full_nonblocking_pipe
   // The stack limit (the kernel allows arguments of up to a quarter of it, at
-  // most 6 MiB) and the address-space limit, set before the program starts.
-  std::optional<rlim_t> stack_limit;
-  std::optional<rlim_t> address_space_limit;
-  // Standard output is a pipe of one page, non-blocking on the program's
-  // side, read a little at a time with pauses: a slow reader.
-  bool slow_nonblocking_pipe = false;
-  // Standard output is a pipe whose reader has gone, and SIGPIPE is ignored,
-  // so that every write fails with EPIPE.
-  bool closed_pipe_sigpipe_ignored = false;
-  // Standard output is not open at all.
-  bool stdout_closed = false;
-  // Standard output is a file sealed against writes, which refuses every
-  // write with EPERM.
-  bool stdout_write_sealed = false;
+  // most 6 MiB), the address-space limit and the processor-time limit in
+  // seconds, set before the program starts.
+  std::optional<rlim_t> stack_limit{};
+  std::optional<rlim_t> address_space_limit{};
+  std::optional<rlim_t> cpu_seconds_limit{};
   // The program's whole environment, instead of this process's; the
   // emulator's entries are added.
-  std::optional<std::vector<std::string>> environment;
+  std::optional<std::vector<std::string>> environment{};
   // A run still going after this many seconds is stopped (it would never
   // end): it ends as killed by SIGKILL.
-  std::optional<unsigned> seconds_at_most;
+  std::optional<unsigned> seconds_at_most{};
 };
 RunResult run_argcalc_with(const std::vector<std::string>& words, const RunOptions& options);
 
-// The same with a custom standard output, e.g. "/dev/full".
-RunResult run_argcalc_to(const std::vector<std::string>& words, const char* stdout_path);
-
-// The same with the stack limit set before the program starts, and no
-// environment but what the emulator needs: the builder's environment lies on
-// the new process's stack, and a few KiB of it would leave a low stack limit
-// no room for the C run-time's start.
-RunResult run_argcalc_with_stack(const std::vector<std::string>& words, rlim_t stack_limit);
+// No environment but what the emulator needs: nothing of the builder's
+// environment then lies on the new process's stack (a few KiB of it would
+// leave a low stack limit no room for the C run-time's start), and nothing
+// in it (such as LD_PRELOAD) can open files in the program before main.
+inline const std::vector<std::string> kNoEnvironment{};
 
 // The result line that the target's C math library gives for one call, such
 // as ("sinh", "710"), or ("pow10", "23") for 10 to that power.
 std::string math_reference(const std::string& function, const std::string& argument);
+
+// The stack that the program under test reserves for an evaluation of
+// `levels` levels of nesting, as its own compiled code works it out (the
+// figure differs between optimised, unoptimised and sanitized builds, and
+// between processors); 0 if that is more than can be addressed. Asked of a
+// program built for the same target with the same code, where the build
+// gave one: has_stack_reservation() says whether it did.
+size_t stack_reservation(size_t levels);
+bool has_stack_reservation();
 
 // True when the program runs through an emulator: a resource limit set before
 // it starts then applies to the emulator, not to the program.
@@ -77,11 +99,6 @@ size_t argument_room();
 // is short.
 size_t fitting(size_t count, size_t each, size_t fixed = 0);
 
-// The same under a tool that runs a program given after its options, e.g.
-// {"/usr/bin/valgrind", "-q"}.
-RunResult run_argcalc_under(const std::vector<std::string>& tool,
-                            const std::vector<std::string>& words);
-
 // A table row for the end-to-end tables.
 struct CliCase {
   const char* name;
@@ -92,8 +109,19 @@ struct CliCase {
 
 void PrintTo(const CliCase& c, std::ostream* os);
 
-// The row's own name, for INSTANTIATE_TEST_SUITE_P.
-std::string cli_case_name(const testing::TestParamInfo<CliCase>& info);
+// The fixture of every table of CliCase rows. Each suite derives a class
+// of its own from it, whose name is the suite's.
+class CliTable : public testing::TestWithParam<CliCase> {};
+
+// The row's own name, for INSTANTIATE_TEST_SUITE_P: its `name` field. For
+// the rows of any table that has one.
+struct RowName {
+  template <class Row>
+  std::string operator()(const testing::TestParamInfo<Row>& info) const {
+    return info.param.name;
+  }
+};
+inline constexpr RowName row_name;
 
 // A long text as argument words of 100,000 bytes (the kernel takes at most
 // 128 KiB in one word); the boundaries are invisible to the program.

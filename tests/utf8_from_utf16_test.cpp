@@ -23,6 +23,8 @@ void PrintTo(const Utf16Case& c, std::ostream* os) {
 const Utf16Case kCases[] = {
     {"Empty", u"", ""},
     {"Ascii", u"2*(3+4)", "2*(3+4)"},
+    {"LastOfOneByte", u"\x7F", "\x7F"},
+    {"FirstOfTwoBytes", u"\x80", "\xC2\x80"},
     {"TwoBytes", u"1\u00E9", "1\xC3\xA9"},
     {"LastOfTwoBytes", u"\u07FF", "\xDF\xBF"},
     {"FirstOfThreeBytes", u"\u0800", "\xE0\xA0\x80"},

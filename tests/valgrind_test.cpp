@@ -11,12 +11,12 @@
 
 namespace {
 
-class Valgrind : public testing::TestWithParam<CliCase> {};
+class Valgrind : public CliTable {};
 TEST_P(Valgrind, RunsCleanWithExactOutput) {
   const CliCase& c = GetParam();
-  RunResult run = run_argcalc_under({VALGRIND_PATH, "-q", "--error-exitcode=99",
-                                     "--leak-check=full", "--errors-for-leak-kinds=all"},
-                                    c.words);
+  RunResult run = run_argcalc_with(c.words, {.tool = {VALGRIND_PATH, "-q", "--error-exitcode=99",
+                                                      "--leak-check=full",
+                                                      "--errors-for-leak-kinds=all"}});
   EXPECT_EQ(run.out, c.out);
   EXPECT_EQ(run.status, c.status);
   EXPECT_EQ(run.err, "");  // with -q, memcheck writes only its findings
@@ -40,6 +40,6 @@ const CliCase kRuns[] = {
     {"UnknownNameReport", {"foo(bar(1))"}, unknown_name_report("bar"), 1},
     {"DeepNesting", {std::string(kDepth, '('), "1", std::string(kDepth, ')')}, "1\n", 0},
 };
-INSTANTIATE_TEST_SUITE_P(Run, Valgrind, testing::ValuesIn(kRuns), cli_case_name);
+INSTANTIATE_TEST_SUITE_P(Run, Valgrind, testing::ValuesIn(kRuns), row_name);
 
 }  // namespace

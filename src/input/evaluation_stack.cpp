@@ -86,14 +86,6 @@ std::size_t level_openers(int count, char* const* words) {
   return openers;
 }
 
-// The stack for `levels` levels, or 0, which no stack has, if that is more
-// than can be addressed.
-std::size_t stack_for(std::size_t levels) {
-  constexpr std::size_t kMost = static_cast<std::size_t>(-1);
-  if (levels > (kMost - kStackBase) / kStackPerLevel) return 0;
-  return kStackBase + levels * kStackPerLevel;
-}
-
 int not_enough_memory() {
   static const char message[] = "argcalc: not enough memory to evaluate this expression\n";
   write_all(kStandardError, message, sizeof message - 1);
@@ -113,6 +105,12 @@ bool evaluate_within(evaluation* e, std::size_t levels) {
 }
 
 }  // namespace
+
+std::size_t stack_for(std::size_t levels) {
+  constexpr std::size_t kMost = static_cast<std::size_t>(-1);
+  if (levels > (kMost - kStackBase) / kStackPerLevel) return 0;
+  return kStackBase + levels * kStackPerLevel;
+}
 
 // The length bounds the nesting without a look at the bytes: reserving for it
 // costs only address space. Where even that is limited, the bytes that can

@@ -17,4 +17,12 @@ struct argument_words {
 // UTF-8 bytes.
 argument_words typed_words(int argc, char** argv);
 
+#ifdef _WIN32
+// The words of a Windows command line as typed_words gives them: split as
+// CommandLineToArgvW splits it, each in UTF-8, in one block from malloc that
+// starts with the table of words (free(words) releases it all). {0, nullptr}
+// if the system gives no words or no memory for them.
+argument_words words_of_command_line(const wchar_t* command_line);
+#endif
+
 }  // namespace argcalc
