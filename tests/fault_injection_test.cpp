@@ -31,12 +31,21 @@ std::vector<std::string> strace_injecting(const std::vector<std::string>& inject
   return tool;
 }
 
-// strace makes the call fail without running it. A dynamic executable's
-// loader makes the same calls before main, so only a static one's calls are
-// all its own.
-#define SKIP_UNLESS_INJECTABLE()                                              \
-  if (kStracePath[0] == '\0') GTEST_SKIP() << "strace is not installed";     \
-  if (!kStaticExecutable) GTEST_SKIP() << "only a static executable's calls are all its own"
+// strace makes the call fail without running it. A sanitizer's run-time
+// makes calls of its own, before main and after it.
+#define SKIP_UNLESS_INJECTABLE()                                          \
+  if (kStracePath[0] == '\0') GTEST_SKIP() << "strace is not installed"; \
+  if (kSanitizedExecutable) GTEST_SKIP() << "the sanitizer's run-time makes the same calls"
+
+// Whether a call of this kind can be the dynamic loader's, which maps and
+// protects the shared libraries before main: in a static executable every
+// call after the C run-time's start is the program's own, in a dynamic one
+// only those of the other kinds (writes, waits, threads) are.
+bool loader_makes(const std::string& injection) {
+  if (kStaticExecutable) return false;
+  const std::string call = injection.substr(0, injection.find(':'));
+  return call == "mmap" || call == "munmap" || call == "mprotect";
+}
 
 // ---- Each system call of the program's own, failed in turn ----
 
@@ -75,6 +84,7 @@ TEST(FaultInjection, EveryOwnSystemCallThatFailsEndsSoundly) {
   for (const std::vector<std::string>& words : inputs) {
     RunResult expected = run_argcalc(words);
     for (const FaultCase& f : kFaults) {
+      if (loader_makes(f.call)) continue;
       // The first three calls in turn, then every call from the first on.
       const std::string first = std::to_string(f.first_own);
       for (const std::string& when :
@@ -204,6 +214,9 @@ class Injected : public testing::TestWithParam<InjectedCase> {};
 TEST_P(Injected, EndsAsDesigned) {
   SKIP_UNLESS_INJECTABLE();
   const InjectedCase& c = GetParam();
+  for (const std::string& injection : c.injections) {
+    if (loader_makes(injection)) GTEST_SKIP() << "the dynamic loader makes " << injection << " too";
+  }
   const bool derived = c.stack == Stack::holds_two_levels ||
                        c.stack == Stack::byte_short_of_two_levels || c.space != Space::unlimited;
   if (derived && !has_stack_reservation()) {
