@@ -31,10 +31,12 @@ std::vector<std::string> strace_injecting(const std::vector<std::string>& inject
   return tool;
 }
 
-// strace makes the call fail without running it. A sanitizer's run-time
-// makes calls of its own, before main and after it.
-#define SKIP_UNLESS_INJECTABLE()                                          \
-  if (kStracePath[0] == '\0') GTEST_SKIP() << "strace is not installed"; \
+// strace makes the call fail without running it. An emulator makes the
+// calls of the program it runs and calls of its own alike, and a sanitizer's
+// run-time makes its own before main and after it.
+#define SKIP_UNLESS_INJECTABLE()                                               \
+  if (kStracePath[0] == '\0') GTEST_SKIP() << "strace is not installed";      \
+  if (runs_emulated()) GTEST_SKIP() << "the emulator makes the same calls";    \
   if (kSanitizedExecutable) GTEST_SKIP() << "the sanitizer's run-time makes the same calls"
 
 // Whether a call of this kind can be the dynamic loader's, which maps and
