@@ -93,7 +93,8 @@ function(argcalc_debian_architecture out why)
   if(NOT triple)
     set(reason "the compiler ${CMAKE_CXX_COMPILER} names no target triple")
   elseif(NOT ARGCALC_DPKG_ARCHITECTURE)
-    set(reason "dpkg-architecture (dpkg-dev) is not installed to name the architecture of ${triple}")
+    string(CONCAT reason "dpkg-architecture (dpkg-dev), which names the architecture of "
+                         "${triple}, is not installed")
   else()
     execute_process(COMMAND ${ARGCALC_DPKG_ARCHITECTURE} -t ${triple} -qDEB_HOST_ARCH
                     OUTPUT_VARIABLE arch OUTPUT_STRIP_TRAILING_WHITESPACE

@@ -42,11 +42,12 @@ std::string read_output_file() {
 // Main's way costs a thread and a stack mapping per input, under the
 // sanitizers 15 to 40 times the CPU of a whole direct run (the more, the
 // longer the input), so it is given one input in 256, chosen by a hash of the
-// bytes: the fuzzing loses about a tenth of its speed to it. A hash, not a mark such as a final NUL: a mark
-// passes to most mutants of an input that bears it, and libFuzzer gives the
-// most mutations to the inputs that reach rare code, as main's way does, so
-// the share of a mark would drift with the corpus; a hash gives each mutant
-// the same chance, whichever way its parent went. It reads the bytes and
+// bytes: the fuzzing loses about a tenth of its speed to it. A hash, not a
+// mark such as a final NUL: a mark passes to most mutants of an input that
+// bears it, and libFuzzer gives the most mutations to the inputs that reach
+// rare code, as main's way does, so the share of a mark would drift with the
+// corpus; a hash gives each mutant the same chance, whichever way its parent
+// went. It reads the bytes and
 // changes none, so an input means the same on both ways, and an artifact
 // reproduces on the way it was found. Left out of the coverage
 // instrumentation: it is no code of the program's, and would add a traced
