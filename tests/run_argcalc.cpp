@@ -311,10 +311,17 @@ std::vector<std::string> as_words(const std::string& text) {
   return words;
 }
 
+// By doubling: a few long appends, not one for each piece, so that every
+// test process makes the tables' megabytes of input quickly, unoptimised
+// builds too.
 std::string repeat(const std::string& piece, size_t count) {
   std::string s;
   s.reserve(piece.size() * count);
-  for (size_t i = 0; i < count; ++i) s += piece;
+  std::string run = piece;
+  for (size_t left = count; left > 0; left /= 2) {
+    if (left % 2 == 1) s += run;
+    if (left > 1) run += run;
+  }
   return s;
 }
 
