@@ -137,10 +137,11 @@ bool faulted(int status) {
 }
 
 TEST(NewStackDeathTest, RunningPastTheEndFaults) {
-#if defined(ARGCALC_TESTS_EMULATED) && defined(__i386__)
-  // qemu-i386 spins on that fault in a forked child, where a plain run of
-  // the same overflow ends by SIGSEGV.
-  GTEST_SKIP() << "qemu-i386 hangs on a fault in a death test's child";
+#if defined(ARGCALC_TESTS_EMULATED) && (defined(__i386__) || defined(__aarch64__))
+  // qemu-i386 and qemu-aarch64 spin on that fault in a death test's forked
+  // child, at full speed and for ever, where a plain run of the same
+  // overflow ends by SIGSEGV.
+  GTEST_SKIP() << "qemu hangs on a fault in a death test's child";
 #endif
   EXPECT_EXIT(argcalc::run_on_new_stack(kStackSize, descend_forever, nullptr), faulted, "");
 }
