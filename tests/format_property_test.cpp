@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -16,12 +17,41 @@
 
 namespace {
 
-// Every double below 1 has at most 1074 fraction digits, so 1100 places are
-// exact and end in zeros.
-std::string exact_expansion(double v, int places) {
+// The fraction places of a double's exact decimal expansion: its lowest bit
+// is 2^(e - 53) for a double of frexp exponent e, and 2^-1074 at the least,
+// and a bit 2^-n ends its expansion after n places.
+int exact_places(double v) {
+  int e = 0;
+  std::frexp(v, &e);
+  return std::clamp(53 - e, 0, 1074);
+}
+
+// The C library's decimal expansion to `places` places, rounded there.
+std::string expansion(double v, int places) {
   std::vector<char> text(1500);
   int n = std::snprintf(text.data(), text.size(), "%.*f", places, v);
   return std::string(text.data(), static_cast<size_t>(n));
+}
+
+// The first `places` places of the exact expansion of f, a double whose
+// expansion ends within `ends_within` places ("0.ddd..." for f below 1),
+// unrounded. The conversion's time grows with the places asked for, and
+// the property tests' time rests on it, under emulators above all: where the
+// whole expansion is longer, it is asked for 25 places more than needed and
+// rounded there, which leaves the places needed as they are unless a carry
+// ran back through all 25, leaving them zeros; only then is the whole
+// expansion made.
+std::string exact_prefix(double f, int places, int ends_within) {
+  constexpr int kGuard = 25;
+  if (ends_within > places + kGuard) {
+    std::string rounded = expansion(f, places + kGuard);
+    const size_t point = rounded.find('.');
+    if (rounded.find_first_not_of('0', point + 1 + places) != std::string::npos) {
+      return rounded.substr(0, point + 1 + places);
+    }
+  }
+  std::string exact = expansion(f, std::max(ends_within, places));
+  return exact.substr(0, exact.find('.') + 1 + places);
 }
 
 // Adds one to a string of decimal digits.
@@ -39,12 +69,14 @@ std::string reference(double v) {
   double whole;
   double fraction = std::fabs(std::modf(v, &whole));
   std::string sign = v < 0 ? "-" : "";
-  std::string whole_text = exact_expansion(std::fabs(whole), 0);
+  std::string whole_text = expansion(std::fabs(whole), 0);
   if (fraction == 0) return sign + whole_text;
 
   int count = static_cast<int>(std::floor(std::log10(std::fabs(v))) + 1.0);
   int places = count > 15 ? 0 : 15 - count;
-  std::string exact = exact_expansion(fraction, 1100);  // "0.ddd...", exact
+  // "0.ddd...", exact, with the digit after the last one shown; the
+  // fraction's bits are v's own.
+  std::string exact = exact_prefix(fraction, places + 1, exact_places(v));
   std::string digits = exact.substr(2, static_cast<size_t>(places));
   bool carry = false;
   if (exact[2 + static_cast<size_t>(places)] >= '5') {  // remainder >= one half
