@@ -47,11 +47,10 @@ std::string read_output_file() {
 // bears it, and libFuzzer gives the most mutations to the inputs that reach
 // rare code, as main's way does, so the share of a mark would drift with the
 // corpus; a hash gives each mutant the same chance, whichever way its parent
-// went. It reads the bytes and
-// changes none, so an input means the same on both ways, and an artifact
-// reproduces on the way it was found. Left out of the coverage
-// instrumentation: it is no code of the program's, and would add a traced
-// comparison per byte to every run.
+// went. It reads the bytes and changes none, so an input means the same on
+// both ways, and an artifact reproduces on the way it was found. Left out of
+// the coverage instrumentation: it is no code of the program's, and would add
+// a traced comparison per byte to every run.
 [[clang::no_sanitize("coverage")]] bool goes_mains_way(const std::uint8_t* data,
                                                        std::size_t size) {
   std::uint32_t hash = 2166136261u;  // FNV-1a

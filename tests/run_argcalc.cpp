@@ -144,10 +144,10 @@ const std::string& as_sent(const std::string& word) {
 
 // Runs `tool` (a program and its options, or nothing) with the executable
 // `path` of the target and `words` after it; through the emulator, if the
-// target needs one. Once, under Wine too: run as the toolchain runs it, with
-// address randomization off, Wine started each of 28,000 runs of argcalc.exe
-// and unit_tests.exe, several at a time on a loaded machine, so a run that
-// ends with status 1 and no output is the program's own, and fails.
+// target needs one. Once, under Wine too: started as its launcher starts it,
+// with address randomization off, Wine started all of 28,000 runs of
+// argcalc.exe and unit_tests.exe, several at a time on a loaded machine, so a
+// run that ends with status 1 and no output is the program's own, and fails.
 RunResult run_child(const char* path, const std::vector<std::string>& words,
                     const RunOptions& options) {
   const std::vector<std::string>& tool = options.tool;
