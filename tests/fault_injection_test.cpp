@@ -224,7 +224,11 @@ TEST_P(Injected, EndsAsDesigned) {
   if (derived && !has_stack_reservation()) {
     GTEST_SKIP() << "no stack_reservation program to size the limits";
   }
-  RunOptions options{.tool = strace_injecting(c.injections), .seconds_at_most = 60};
+  // No environment: the rows' stack limits leave the command line half of
+  // them, which the input's words are sized to, not the builder's variables.
+  RunOptions options{.tool = strace_injecting(c.injections),
+                     .environment = kNoEnvironment,
+                     .seconds_at_most = 60};
   switch (c.stack) {
     case Stack::common:
       options.stack_limit = kCommonStackLimit;

@@ -17,8 +17,13 @@
 
 namespace {
 
+// Without the builder's environment: the deepest inputs take nearly all the
+// room the stack limit gives a command line, and a large environment would
+// leave them none.
 RunResult run_with_address_space(const std::vector<std::string>& words, rlim_t limit) {
-  return run_argcalc_with(words, {.stack_limit = kCommonStackLimit, .address_space_limit = limit});
+  return run_argcalc_with(words, {.stack_limit = kCommonStackLimit,
+                                  .address_space_limit = limit,
+                                  .environment = kNoEnvironment});
 }
 
 // An address-space limit applies to what runs the program, so under an
