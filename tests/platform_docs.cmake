@@ -25,7 +25,7 @@ cmake_policy(VERSION 3.25)
 include(${ARGCALC_SOURCE_DIR}/cmake/targets.cmake)
 set(problems "")
 macro(problem text)
-  string(APPEND problems "\n  ${text}")
+  string(APPEND problems "\n  ${text}" ${ARGN})
 endmacro()
 
 # How many times `item` is in the list named `list`, into `out`.
@@ -39,11 +39,12 @@ function(count_of list item out)
   set(${out} ${n} PARENT_SCOPE)
 endfunction()
 
-# A problem for each name that the list named `found` holds another number
-# of times than the list named `expected`, which is packaging/targets' unless
-# a fourth argument names another: "what: arm64 is missing", "what: foo is
-# not in packaging/targets", or both counts. Where a variable
-# <expected>_of_<name> lists the processors behind a name, they are named.
+# Problems naming what the list named `found` lacks of the list named
+# `expected` (packaging/targets' unless a fourth argument names another) and
+# what it has beyond it: "what: no arm64, mips", "what: foo, which
+# packaging/targets has not", or both counts of a name the two hold unequally
+# often. Where a variable <expected>_of_<name> lists the processors behind a
+# name, they are named.
 function(expect_same found expected what)
   set(reference packaging/targets)
   if(ARGC GREATER 3)
@@ -51,6 +52,8 @@ function(expect_same found expected what)
   endif()
   set(_all ${${found}} ${${expected}})
   list(REMOVE_DUPLICATES _all)
+  set(missing "")
+  set(extra "")
   foreach(_name IN LISTS _all)
     count_of(${found} ${_name} found_count)
     count_of(${expected} ${_name} expected_count)
@@ -63,14 +66,22 @@ function(expect_same found expected what)
       set(behind " (${behind})")
     endif()
     if(found_count EQUAL 0)
-      problem("${what}: ${_name} is missing${behind}")
+      list(APPEND missing "${_name}${behind}")
     elseif(expected_count EQUAL 0)
-      problem("${what}: ${_name} is not in ${reference}")
+      list(APPEND extra ${_name})
     else()
-      problem("${what}: ${_name} ${found_count} times, ${reference} has it ${expected_count} "
-              "times${behind}")
+      problem("${what}: ${_name} ${found_count} time(s), ${reference} has it "
+              "${expected_count} times${behind}")
     endif()
   endforeach()
+  if(missing)
+    list(JOIN missing ", " missing)
+    problem("${what}: no ${missing}")
+  endif()
+  if(extra)
+    list(JOIN extra ", " extra)
+    problem("${what}: ${extra}, which ${reference} has not")
+  endif()
   set(problems "${problems}" PARENT_SCOPE)
 endfunction()
 
