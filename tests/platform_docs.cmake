@@ -28,6 +28,17 @@ macro(problem text)
   string(APPEND problems "\n  ${text}" ${ARGN})
 endmacro()
 
+# "once", "twice" or "N times" for the count given, into `out`.
+function(times count out)
+  if(count EQUAL 1)
+    set(${out} once PARENT_SCOPE)
+  elseif(count EQUAL 2)
+    set(${out} twice PARENT_SCOPE)
+  else()
+    set(${out} "${count} times" PARENT_SCOPE)
+  endif()
+endfunction()
+
 # How many times `item` is in the list named `list`, into `out`.
 function(count_of list item out)
   set(n 0)
@@ -41,9 +52,8 @@ endfunction()
 
 # Problems naming what the list named `found` lacks of the list named
 # `expected` (packaging/targets' unless a fourth argument names another) and
-# what it has beyond it: "what: no arm64, mips", "what: foo, which
-# packaging/targets has not", or both counts of a name the two hold unequally
-# often. Where a variable <expected>_of_<name> lists the processors behind a
+# what it has beyond it: "what: no arm64, mips", "what: foo, not in
+# packaging/targets", or both counts of a name the two hold unequally often. Where a variable <expected>_of_<name> lists the processors behind a
 # name, they are named.
 function(expect_same found expected what)
   set(reference packaging/targets)
@@ -61,7 +71,7 @@ function(expect_same found expected what)
       continue()
     endif()
     set(behind "")
-    if(DEFINED ${expected}_of_${_name})
+    if(DEFINED ${expected}_of_${_name} AND NOT ${expected}_of_${_name} STREQUAL _name)
       list(JOIN ${expected}_of_${_name} ", " behind)
       set(behind " (${behind})")
     endif()
@@ -70,8 +80,9 @@ function(expect_same found expected what)
     elseif(expected_count EQUAL 0)
       list(APPEND extra ${_name})
     else()
-      problem("${what}: ${_name} ${found_count} time(s), ${reference} has it "
-              "${expected_count} times${behind}")
+      times(${found_count} found_times)
+      times(${expected_count} expected_times)
+      problem("${what}: ${_name} ${found_times}, ${reference} has it ${expected_times}${behind}")
     endif()
   endforeach()
   if(missing)
@@ -80,7 +91,7 @@ function(expect_same found expected what)
   endif()
   if(extra)
     list(JOIN extra ", " extra)
-    problem("${what}: ${extra}, which ${reference} has not")
+    problem("${what}: ${extra}, not in ${reference}")
   endif()
   set(problems "${problems}" PARENT_SCOPE)
 endfunction()
@@ -260,7 +271,7 @@ else()
     endif()
   endforeach()
   expect_same(slow_listed slow_names "README.md's slowest emulators"
-              "the test presets that allow ${slow_limit} seconds")
+              "the test presets allowing ${slow_limit} seconds")
 endif()
 
 # The table rows of the README's section `heading` whose first cell starts
