@@ -8,7 +8,9 @@
 #include <limits>
 #include <string>
 
+#include "double_bits.hpp"
 #include "format_support.hpp"
+#include "row_name.hpp"
 
 namespace {
 
@@ -26,11 +28,7 @@ class Format : public testing::TestWithParam<FormatCase> {};
 TEST_P(Format, WritesExactText) {
   EXPECT_EQ(formatted(GetParam().value), GetParam().text);
 }
-std::string row_name(const testing::TestParamInfo<FormatCase>& info) {
-  return info.param.name;
-}
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 const FormatCase kSmall[] = {

@@ -11,11 +11,11 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <limits>
+
+#include "double_bits.hpp"
+#include "row_name.hpp"
 
 namespace {
-
-constexpr double kInf = std::numeric_limits<double>::infinity();
 
 struct HyperbolicCase {
   const char* name;
@@ -64,10 +64,7 @@ TEST_P(OwnInverseHyperbolic, IsWithinAUnitOfRoundedOnce) {
       << std::hexfloat << got << " instead of " << c.rounded;
 }
 
-INSTANTIATE_TEST_SUITE_P(Value, OwnInverseHyperbolic, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<HyperbolicCase>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Value, OwnInverseHyperbolic, testing::ValuesIn(kCases), row_name);
 
 // From 2^28 on, acosh x is ln x + ln 2, as in glibc's acosh, which takes
 // that formula from the same point: at 2^28 itself both give

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include "row_name.hpp"
 
 namespace {
 
@@ -55,9 +56,6 @@ TEST_P(Utf8FromUtf16, WritesTheUtf8Bytes) {
   EXPECT_EQ(out.substr(written), std::string(out.size() - written, '#'));
 }
 
-INSTANTIATE_TEST_SUITE_P(Text, Utf8FromUtf16, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<Utf16Case>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Text, Utf8FromUtf16, testing::ValuesIn(kCases), row_name);
 
 }  // namespace
