@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+
 #include "row_name.hpp"
 
 namespace {
@@ -32,6 +33,10 @@ const Utf16Case kCases[] = {
     {"MinusSign", u"2\u2212" "3", "2\xE2\x88\x92" "3"},
     {"SquareRoot", u"\u221A" "4", "\xE2\x88\x9A" "4"},
     {"FullWidthDigit", u"\uFF12+3", "\xEF\xBC\x92+3"},
+    // The neighbours of the surrogates are characters of their own.
+    {"BelowTheSurrogatesBeforeLowOne", u"\uD7FF\xDC00", "\xED\x9F\xBF\xEF\xBF\xBD"},
+    {"AboveTheSurrogates", u"\uE000", "\xEE\x80\x80"},
+    {"HighBeforeAboveTheSurrogates", u"\xD800\uE000", "\xEF\xBF\xBD\xEE\x80\x80"},
     {"LastOfThreeBytes", u"\uFFFF", "\xEF\xBF\xBF"},
     {"PairIsFourBytes", u"\xD83D\xDE00", "\xF0\x9F\x98\x80"},
     {"FirstPair", u"\xD800\xDC00", "\xF0\x90\x80\x80"},
