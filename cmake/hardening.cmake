@@ -54,7 +54,15 @@ endif()
 # Windows programs are relocatable by their format; mingw-w64's linker marks
 # them for address randomisation by default.
 if(NOT WIN32)
-  if(ARGCALC_STATIC)
+  if(ARGCALC_BUILDER_STATIC STREQUAL "-static")
+    # The builder's own static link, which is not position independent.
+  elseif(ARGCALC_BUILDER_STATIC STREQUAL "-static-pie")
+    # The builder's own static PIE (its flags are in the probe already).
+    argcalc_builds_with(ARGCALC_HAS_BUILDER_STATIC_PIE -fPIE "")
+    if(ARGCALC_HAS_BUILDER_STATIC_PIE)
+      list(APPEND hardening_compile -fPIE)
+    endif()
+  elseif(ARGCALC_STATIC)
     # Some C libraries cannot start a static PIE: the program is then linked
     # with plain -static.
     argcalc_builds_with(ARGCALC_HAS_STATIC_PIE -fPIE -static-pie)
@@ -75,11 +83,8 @@ if(NOT WIN32)
   endif()
 endif()
 
-if(ARGCALC_LINKS_STATIC_PIE)
-  set(hardening_static " (the program: -static-pie)")
-endif()
 list(JOIN hardening_compile " " hardening_compile)
 list(JOIN hardening_link " " hardening_link)
-message(STATUS "Hardening: ${hardening_compile} ${hardening_link}${hardening_static}")
+message(STATUS "Hardening: ${hardening_compile} ${hardening_link}")
 string(STRIP "${hardening_compile} ${CMAKE_CXX_FLAGS}" CMAKE_CXX_FLAGS)
 string(STRIP "${hardening_link} ${CMAKE_EXE_LINKER_FLAGS}" CMAKE_EXE_LINKER_FLAGS)
