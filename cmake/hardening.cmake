@@ -24,15 +24,25 @@ include(CheckCXXSourceCompiles)
 set(hardening_probe "
 void fill(char* p, unsigned long n) { for (unsigned long i = 0; i < n; ++i) p[i] = 1; }
 int main(int argc, char**) { char buffer[64]; fill(buffer, sizeof buffer); return buffer[argc]; }")
-set(hardening_rejected FAIL_REGEX "not supported" "unrecognized" "unknown" "ignored")
+set(hardening_rejected "not supported" "unrecognized" "unknown" "ignored")
 
 # Whether a program compiled with `compile_flags` and linked with
-# `link_flags` as well builds without a complaint.
+# `link_flags` as well builds without a complaint. clang's driver accepts a
+# flag it has no use for on the target (-fstack-clash-protection for arm64
+# or macOS, -static-pie for FreeBSD), drops it and says "argument unused
+# during compilation": the flag is then not supported. (That complaint
+# counts for the flags tried only: the builder's own may draw it too.)
 function(argcalc_builds_with result compile_flags link_flags)
+  set(rejected ${hardening_rejected})
+  separate_arguments(words UNIX_COMMAND "${compile_flags}")
+  foreach(flag IN LISTS words link_flags)
+    string(REGEX REPLACE "([][+.*?()^$|\\\\])" "\\\\\\1" flag_pattern "${flag}")
+    list(APPEND rejected "argument unused during compilation: '${flag_pattern}'")
+  endforeach()
   set(CMAKE_REQUIRED_FLAGS "${compile_flags}")
   set(CMAKE_REQUIRED_LINK_OPTIONS ${link_flags})
   set(CMAKE_REQUIRED_QUIET ON)
-  check_cxx_source_compiles("${hardening_probe}" ${result} ${hardening_rejected})
+  check_cxx_source_compiles("${hardening_probe}" ${result} FAIL_REGEX ${rejected})
 endfunction()
 
 set(hardening_compile)
