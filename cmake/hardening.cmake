@@ -87,9 +87,13 @@ if(NOT WIN32)
       list(APPEND hardening_link -pie)
     endif()
   endif()
-  argcalc_builds_with(ARGCALC_HAS_RELRO_NOW "" "-Wl,-z,relro;-Wl,-z,now")
-  if(ARGCALC_HAS_RELRO_NOW)
-    list(APPEND hardening_link -Wl,-z,relro -Wl,-z,now)
+  # An ELF matter: Apple's linker refuses -z, and zig's for macOS takes it
+  # and does nothing.
+  if(NOT APPLE)
+    argcalc_builds_with(ARGCALC_HAS_RELRO_NOW "" "-Wl,-z,relro;-Wl,-z,now")
+    if(ARGCALC_HAS_RELRO_NOW)
+      list(APPEND hardening_link -Wl,-z,relro -Wl,-z,now)
+    endif()
   endif()
 endif()
 

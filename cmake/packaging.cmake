@@ -87,9 +87,10 @@ endif()
 function(argcalc_debian_architecture out why)
   set(triple "${CMAKE_LIBRARY_ARCHITECTURE}")
   if(NOT triple)
-    set(target_option "")
+    # With the words that come with the compiler ("zig c++ -target ...").
+    separate_arguments(target_option UNIX_COMMAND "${CMAKE_CXX_COMPILER_ARG1}")
     if(CMAKE_CXX_COMPILER_TARGET)
-      set(target_option "${CMAKE_CXX_COMPILE_OPTIONS_TARGET}${CMAKE_CXX_COMPILER_TARGET}")
+      list(APPEND target_option "${CMAKE_CXX_COMPILE_OPTIONS_TARGET}${CMAKE_CXX_COMPILER_TARGET}")
     endif()
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} ${target_option} -dumpmachine
                     OUTPUT_VARIABLE triple OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
