@@ -72,9 +72,9 @@ if(NOT WIN32)
     if(ARGCALC_HAS_BUILDER_STATIC_PIE)
       list(APPEND hardening_compile -fPIE)
     endif()
-  elseif(ARGCALC_STATIC)
+  elseif(ARGCALC_STATIC AND NOT APPLE)
     # Some C libraries cannot start a static PIE: the program is then linked
-    # with plain -static.
+    # with plain -static. (macOS has no static C library.)
     argcalc_builds_with(ARGCALC_HAS_STATIC_PIE -fPIE -static-pie)
     set(ARGCALC_LINKS_STATIC_PIE ${ARGCALC_HAS_STATIC_PIE})
     if(ARGCALC_HAS_STATIC_PIE)
