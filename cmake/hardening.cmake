@@ -99,6 +99,7 @@ endif()
 
 list(JOIN hardening_compile " " hardening_compile)
 list(JOIN hardening_link " " hardening_link)
-message(STATUS "Hardening: ${hardening_compile} ${hardening_link}")
+string(STRIP "${hardening_compile} ${hardening_link}" hardening_flags)
+message(STATUS "Hardening: ${hardening_flags}")
 string(STRIP "${hardening_compile} ${CMAKE_CXX_FLAGS}" CMAKE_CXX_FLAGS)
 string(STRIP "${hardening_link} ${CMAKE_EXE_LINKER_FLAGS}" CMAKE_EXE_LINKER_FLAGS)
