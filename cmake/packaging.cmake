@@ -80,13 +80,20 @@ endif()
 
 # The Debian architecture of a cross build's target into `out`, from what the
 # compiler says of it: the multiarch folder CMake found its libraries in
-# (lib/<triple>), else the triple it builds for (-dumpmachine), through
-# dpkg-architecture. Empty where neither gives one, with the reason in `why`.
+# (lib/<triple>), else the triple it builds for (-dumpmachine, asked of the
+# target the build names: clang builds for this machine unless told
+# --target), through dpkg-architecture. Empty where neither gives one, with
+# the reason in `why`.
 function(argcalc_debian_architecture out why)
   set(triple "${CMAKE_LIBRARY_ARCHITECTURE}")
   if(NOT triple)
-    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dumpmachine OUTPUT_VARIABLE triple
-                    OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    # With the words that come with the compiler ("zig c++ -target ...").
+    separate_arguments(target_option UNIX_COMMAND "${CMAKE_CXX_COMPILER_ARG1}")
+    if(CMAKE_CXX_COMPILER_TARGET)
+      list(APPEND target_option "${CMAKE_CXX_COMPILE_OPTIONS_TARGET}${CMAKE_CXX_COMPILER_TARGET}")
+    endif()
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} ${target_option} -dumpmachine
+                    OUTPUT_VARIABLE triple OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
   endif()
   find_program(ARGCALC_DPKG_ARCHITECTURE dpkg-architecture)
   set(arch "")
