@@ -39,11 +39,12 @@ function onPath(program) {
 
 const nested = (levels) => "(".repeat(levels) + "1" + ")".repeat(levels);
 
-// Past the browser's stack: the engine's limit stops this one, below the
-// module's own; the module's own check refuses the deeper one before it
-// starts. Either way the page says what argcalc says without the stack.
+// Past what the page can evaluate: 10,000 levels outgrow the browser's own
+// stack, 600,000 the stack the module is linked with, whose check refuses them
+// before they start. The page must say what argcalc says without the stack.
 const pastEngineStack = nested(10000);
-const pastModuleStack = nested(500000);
+const pastModuleStack = nested(600000);
+const deepest = nested(500000);
 
 const cases = [
   // The README's tour.
@@ -106,12 +107,13 @@ let page;
 const requests = [];
 const pageErrors = [];
 let expected;
+let noStack;
 
 before(async () => {
   mkdirSync(screenshots, { recursive: true });
   // The program's report when it cannot have the stack for an expression:
   // an address space of 12 MiB holds no stack for 400,000 levels.
-  const noStack = runNative(nested(400000), "ulimit -v 12288");
+  noStack = runNative(nested(400000), "ulimit -v 12288");
   assert.equal(noStack.status, 1, "the native program refuses the deep expression in 12 MiB");
   assert.notEqual(noStack.stderr, "");
   expected = new Map(cases.map((word) => {
@@ -226,26 +228,53 @@ describe("deep nesting", () => {
   test("500,000 levels give the depth report, and the next input is answered within a second",
     async () => {
       await page.goto(pageUrl);
-      await timedInput(pastModuleStack);
-      assert.deepEqual(await shown(), expected.get(pastModuleStack));
+      await timedInput(deepest);
+      assert.deepEqual(await shown(), noStack);
       const elapsed = await timedInput("2*(3+4)");
       assert.deepEqual(await shown(), runNative("2*(3+4)"));
       assert.ok(elapsed < 1000, `the next input took ${elapsed} ms`);
     });
 
   test("a new input replaces one still running", async () => {
-    await page.goto(pageUrl);
-    await page.evaluate((deep) => {
-      const box = document.getElementById("expression");
-      for (const word of [deep, "3!"]) {
-        box.value = word;
-        box.dispatchEvent(new Event("input", { bubbles: true }));
-      }
-    }, pastEngineStack);
-    assert.deepEqual(await settled(), runNative("3!"));
-    // Nothing of the one replaced comes after.
-    await page.waitForTimeout(500);
-    assert.deepEqual(await shown(), runNative("3!"));
+    // No input of argcalc runs long in the browser, so here every worker
+    // takes three seconds over a long one, and says when it is ended.
+    const slowPage = await context.newPage();
+    await slowPage.addInitScript(() => {
+      const Real = window.Worker;
+      window.workers = [];
+      window.Worker = class extends Real {
+        constructor(url, options) {
+          // The page's own worker, read back from its address.
+          const request = new XMLHttpRequest();
+          request.open("GET", url, false);
+          request.send();
+          const slow = `${request.responseText}
+            {
+              const answer = self.onmessage;
+              self.onmessage = (event) => {
+                const end = Date.now() + 3000;
+                while (event.data.word.length > 1000 && Date.now() < end);
+                answer(event);
+              };
+            }`;
+          super(URL.createObjectURL(new Blob([slow], { type: "text/javascript" })), options);
+          this.index = window.workers.push("running") - 1;
+        }
+        terminate() {
+          window.workers[this.index] = "ended";
+          super.terminate();
+        }
+      };
+    });
+    await slowPage.goto(pageUrl);
+    await slowPage.fill("#expression", pastEngineStack);
+    await slowPage.waitForFunction(() => window.workers.length === 1);
+    await slowPage.fill("#expression", "3!");
+    await slowPage.waitForFunction(() => document.getElementById("status").textContent !== "");
+    assert.deepEqual(await slowPage.evaluate(() => [document.getElementById("output").textContent,
+      document.getElementById("status").textContent, document.getElementById("error").textContent, window.workers]),
+      [runNative("3!").stdout, "0", "", ["ended", "running"]]);
+    await slowPage.close();
   });
 });
 
