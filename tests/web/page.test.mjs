@@ -193,6 +193,13 @@ describe("the page shows what the program prints", () => {
     await page.goto(address);
     assert.equal(await page.inputValue("#expression"), word);
     assert.deepEqual(await settled(), runNative(word));
+    // An address changed in place, as by the reader, is followed too.
+    await page.evaluate(() => {
+      document.getElementById("status").textContent = "";
+      location.hash = "#2%5E10";
+    });
+    assert.equal(await page.inputValue("#expression"), "2^10");
+    assert.deepEqual(await settled(), runNative("2^10"));
   });
 
   test("an empty box shows nothing and clears the address", async () => {
@@ -226,13 +233,14 @@ function timedInput(word) {
 
 describe("deep nesting", () => {
   test("500,000 levels give the depth report, and the next input is answered within a second",
-    async () => {
+    async (t) => {
       await page.goto(pageUrl);
       await timedInput(deepest);
       assert.deepEqual(await shown(), noStack);
       const elapsed = await timedInput("2*(3+4)");
       assert.deepEqual(await shown(), runNative("2*(3+4)"));
       assert.ok(elapsed < 1000, `the next input took ${elapsed} ms`);
+      t.diagnostic(`the next input was answered in ${Math.round(elapsed)} ms`);
     });
 
   test("a new input replaces one still running", async () => {
@@ -304,6 +312,25 @@ describe("for people", () => {
     assert.ok(brightness(colours.light[0]) < brightness(colours.light[1]), "dark text on light");
     assert.ok(brightness(colours.dark[0]) > brightness(colours.dark[1]), "light text on dark");
     await page.emulateMedia({ colorScheme: "light" });
+  });
+
+  test("a report wider than the screen shows its caret", async () => {
+    for (const word of ["2*-3" + "+1".repeat(40), "1+1".repeat(40) + ")"]) {
+      await page.goto("about:blank");
+      await page.goto(`${pageUrl}#${encodeURIComponent(word)}`);
+      assert.equal((await settled()).status, 1);
+      const [caret, block] = await page.evaluate(() => {
+        const output = document.getElementById("output");
+        const text = output.textContent;
+        const range = document.createRange();
+        const at = text.indexOf("^", text.indexOf("\n"));
+        range.setStart(output.firstChild, at);
+        range.setEnd(output.firstChild, at + 1);
+        return [range.getBoundingClientRect().toJSON(), output.getBoundingClientRect().toJSON()];
+      });
+      assert.ok(caret.left >= block.left && caret.right <= block.right,
+        `the caret of ${word} at ${caret.left} lies within ${block.left} to ${block.right}`);
+    }
   });
 
   test("the box is labelled and the result announced", async () => {
