@@ -4,7 +4,7 @@
 // the few WASI calls it makes; they are answered here, from memory.
 "use strict";
 
-const depthReport = "argcalc: not enough memory to evaluate this expression\n";
+const noMemoryReport = "argcalc: not enough memory to evaluate this expression\n";
 const errnoBadf = 8;
 const errnoNosys = 52;
 
@@ -60,18 +60,19 @@ function run(module, word) {
     },
   };
 
-  const instance = new WebAssembly.Instance(module, { wasi_snapshot_preview1: wasi });
-  memory = instance.exports.memory;
   let status = 0;
   try {
+    const instance = new WebAssembly.Instance(module, { wasi_snapshot_preview1: wasi });
+    memory = instance.exports.memory;
     instance.exports._start();
   } catch (error) {
     if (error instanceof Exit) {
       status = error.status;
     } else if (error instanceof RangeError || error instanceof WebAssembly.RuntimeError) {
-      // The engine's own stack (a RangeError) or the module's (a trap) ran
-      // out: nothing was printed yet, as the result is written at the end.
-      return { stdout: "", stderr: depthReport, status: 1 };
+      // The engine's own stack or the memory for the module (a RangeError),
+      // or the module's stack (a trap) ran out: nothing was printed yet, as
+      // the result is written at the end.
+      return { stdout: "", stderr: noMemoryReport, status: 1 };
     } else {
       throw error;
     }
