@@ -40,10 +40,11 @@ function onPath(program) {
 const nested = (levels) => "(".repeat(levels) + "1" + ")".repeat(levels);
 
 // Past what the page can evaluate: 10,000 levels outgrow the browser's own
-// stack, 600,000 the stack the module is linked with, whose check refuses them
-// before they start. The page must say what argcalc says without the stack.
+// stack; 1,500,000 brackets opened, more than the stack the module is linked
+// with holds, are refused by the module's own check before it starts. The
+// page must say what argcalc says without the stack.
 const pastEngineStack = nested(10000);
-const pastModuleStack = nested(600000);
+const pastModuleStack = "(".repeat(1500000) + "1";
 const deepest = nested(500000);
 
 const cases = [
