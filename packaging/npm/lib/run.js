@@ -85,17 +85,35 @@ function run(modulePath, args) {
   }
   const { Worker } = require('node:worker_threads');
   const stackSizeMb = Math.ceil((kStackBase + openers * kStackPerOpener) / (1024 * 1024));
-  const worker = new Worker(`require(${JSON.stringify(__filename)}).runInWorker()`, {
-    eval: true,
-    workerData: { module, argv },
-    resourceLimits: { stackSizeMb },
-    stdin: false,
-    stdout: false,
-    stderr: false,
+  let worker;
+  try {
+    worker = new Worker(`require(${JSON.stringify(__filename)}).runInWorker()`, {
+      eval: true,
+      workerData: { module, argv },
+      resourceLimits: { stackSizeMb },
+      stdin: false,
+      stdout: false,
+      stderr: false,
+    });
+  } catch (error) {
+    if (!isOutOfMemory(error)) throw error;
+    process.exit(reportNotEnoughMemory());
+  }
+  worker.on('error', (error) => {
+    if (!isOutOfMemory(error)) throw error;
+    process.exit(reportNotEnoughMemory());
   });
-  // A thread that could not start, or whose heap ran out.
-  worker.on('error', () => process.exit(reportNotEnoughMemory()));
   worker.on('exit', (status) => process.exit(status));
+}
+
+// A thread that could not start (no room for its stack), a heap that ran out,
+// or a RangeError of the engine's: a stack or a memory it could not have.
+function isOutOfMemory(error) {
+  return (
+    error instanceof RangeError ||
+    error.code === 'ERR_WORKER_INIT_FAILED' ||
+    error.code === 'ERR_WORKER_OUT_OF_MEMORY'
+  );
 }
 
 // The worker thread's part of run().
