@@ -76,7 +76,8 @@ int static_data = 1;
 // its end traps instead of overwriting the data.
 TEST(NewStack, TheStackLiesBelowTheData) {
   volatile char here = 0;
-  EXPECT_LT(reinterpret_cast<std::uintptr_t>(&here), reinterpret_cast<std::uintptr_t>(&static_data));
+  EXPECT_LT(reinterpret_cast<std::uintptr_t>(&here),
+            reinterpret_cast<std::uintptr_t>(&static_data));
 }
 
 // What is left of it, down to address 0, and no more.
