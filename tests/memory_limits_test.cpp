@@ -147,8 +147,9 @@ TEST(AddressSpace, NoLimitEndsItBySignal) {
 // What argcalc may take of the process's own stack beyond what the start of
 // a program that does nothing takes there (start_only's, the loader's for a
 // dynamic program): its main up to the evaluation's own stack, the thread it
-// makes for that, and the output. An evaluation on that stack takes several
-// times more for the rows' inputs.
+// makes for that, and the output. On x86-64 these stay within the start's own
+// depth, in every build; an evaluation of the rows' inputs on that stack
+// takes 3 KiB (optimised, dynamic) to 26 KiB (unoptimised) more.
 constexpr size_t kOwnStartStack = 2048;
 
 // Linux places a new process's stack a random distance below the strings
@@ -172,8 +173,8 @@ std::vector<std::string> filling(size_t bytes) {
 // started as the rows start argcalc: with `words` and one entry in its
 // environment. None if start_only says nothing.
 std::optional<size_t> start_stack(const std::vector<std::string>& words) {
-  RunResult run = run_start_only(
-      words, {.stack_limit = kMeasuringLimit, .environment = filling(64)});
+  RunResult run =
+      run_start_only(words, {.stack_limit = kMeasuringLimit, .environment = filling(64)});
   if (run.status != 0 || run.out.empty() || run.out.back() != '\n') return std::nullopt;
   return static_cast<size_t>(std::stoull(run.out));
 }
@@ -227,8 +228,8 @@ TEST_P(FilledStack, EvaluatesOrReports) {
     size_t distance;
     int runs;
   };
-  for (const Placement& p :
-       {Placement{true, 0, addresses_can_be_fixed() ? 1 : 0}, Placement{false, kRandomDistance, 30}}) {
+  for (const Placement& p : {Placement{true, 0, addresses_can_be_fixed() ? 1 : 0},
+                             Placement{false, kRandomDistance, 30}}) {
     const size_t bytes =
         std::min<size_t>(c.limit - atop - (room + p.distance), kStringsPassed - atop);
     SCOPED_TRACE(std::string(p.fixed ? "fixed" : "random") + " addresses, a room of " +

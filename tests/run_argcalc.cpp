@@ -303,7 +303,9 @@ size_t bytes_atop_the_stack(const char* path, const std::vector<std::string>& wo
   size_t bytes = sizeof(void*) + std::strlen(path) + 1 + std::strlen(kProgramName) + 1;
   for (const std::string& w : words) bytes += as_sent(w).size() + 1;
   for (const std::string& e : environment) bytes += e.size() + 1;
-  for (const char* const* e = kEmulatorEnvironment; *e != nullptr; ++e) bytes += std::strlen(*e) + 1;
+  for (const char* const* e = kEmulatorEnvironment; *e != nullptr; ++e) {
+    bytes += std::strlen(*e) + 1;
+  }
   return bytes;
 }
 
