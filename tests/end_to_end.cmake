@@ -5,6 +5,9 @@
 #   ARGCALC_STACK_RESERVATION   the stack_reservation program built for its
 #                           target, or empty or unset: the tests that need it
 #                           are then skipped
+#   ARGCALC_START_ONLY      the start_only program built for its target, or
+#                           empty or unset: the runs under a filled stack are
+#                           then skipped
 #   ARGCALC_REFERENCE_PLATFORM  ON where the documentation's marked values hold
 #   ARGCALC_EMULATOR        what runs it, a list; empty for a native build
 #   ARGCALC_EMULATOR_ENV    "NAME=value" entries the emulator needs, a list
@@ -49,6 +52,9 @@ set(ARGCALC_SHELL_DIR "${shell_dir}")
 if(NOT DEFINED ARGCALC_STACK_RESERVATION)
   set(ARGCALC_STACK_RESERVATION "")
 endif()
+if(NOT DEFINED ARGCALC_START_ONLY)
+  set(ARGCALC_START_ONLY "")
+endif()
 find_program(ARGCALC_STRACE strace)
 if(NOT ARGCALC_STRACE)
   set(ARGCALC_STRACE "")
@@ -85,7 +91,7 @@ add_library(run_argcalc STATIC ${here}/run_argcalc.cpp)
 target_include_directories(run_argcalc PUBLIC ${here} ${CMAKE_CURRENT_BINARY_DIR}/generated)
 target_link_libraries(run_argcalc PUBLIC GTest::gtest_main)
 if(TARGET argcalc)
-  add_dependencies(run_argcalc argcalc math_reference stack_reservation)
+  add_dependencies(run_argcalc argcalc math_reference stack_reservation start_only)
 endif()
 
 add_executable(cli_tests

@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -143,13 +144,49 @@ TEST(AddressSpace, NoLimitEndsItBySignal) {
 
 // ---- A stack limit that the environment mostly fills ----
 
-// A short input under a stack limit that the environment mostly fills. The
-// environment is set exactly, and leaves the C run-time room to start.
+// What argcalc may take of the process's own stack beyond what the start of
+// a program that does nothing takes there (start_only's, the loader's for a
+// dynamic program): its main up to the evaluation's own stack, the thread it
+// makes for that, and the output. On x86-64 these stay within the start's own
+// depth, in every build; an evaluation of the rows' inputs on that stack
+// takes 3 KiB (optimised, dynamic) to 26 KiB (unoptimised) more.
+constexpr size_t kOwnStartStack = 2048;
+
+// Linux places a new process's stack a random distance below the strings
+// atop it (bytes_atop_the_stack), unless its addresses are fixed: less than
+// 8 KiB on x86, less than a page elsewhere; then aligned to 16 bytes.
+constexpr size_t kRandomDistance = 8192;
+constexpr size_t kAlignment = 16;
+
+// The kernel passes 32 pages of strings to a new program whatever its stack
+// limit: a page less, for kernels that count whole pages.
+constexpr size_t kStringsPassed = 31 * 4096;
+
+// The limit start_only is measured under: the rows' lowest.
+constexpr rlim_t kMeasuringLimit = 64 * 1024;
+
+std::vector<std::string> filling(size_t bytes) {
+  return {"FILL=" + std::string(bytes - 6, 'x')};
+}
+
+// The stack that the start of a program takes below the random distance,
+// started as the rows start argcalc: with `words` and one entry in its
+// environment. None if start_only says nothing.
+std::optional<size_t> start_stack(const std::vector<std::string>& words) {
+  RunResult run =
+      run_start_only(words, {.stack_limit = kMeasuringLimit, .environment = filling(64)});
+  if (run.status != 0 || run.out.empty() || run.out.back() != '\n') return std::nullopt;
+  return static_cast<size_t>(std::stoull(run.out));
+}
+
+// A short input under a stack limit that the environment mostly fills: the
+// process's own stack leaves room for a program's start and for argcalc's
+// own use beside it, and no more (the environment is what the kernel passes
+// at most, where the limit is higher).
 struct FilledCase {
   const char* name;
   std::string input;
   rlim_t limit;
-  size_t environment_bytes;
 };
 
 void PrintTo(const FilledCase& c, std::ostream* os) {
@@ -157,31 +194,56 @@ void PrintTo(const FilledCase& c, std::ostream* os) {
 }
 
 const FilledCase kFilled[] = {
-    {"SumUnder136KiB", "2*(3+4)", 136 * 1024, 124000},
-    {"SumUnder64KiB", "2*(3+4)", 64 * 1024, 51000},
-    {"UnclosedArgumentsUnder136KiB", repeat("a(", 64), 136 * 1024, 124000},
-    {"UnclosedArgumentsUnder64KiB", repeat("a(", 64), 64 * 1024, 51000},
-    {"UnclosedBracketsUnder136KiB", repeat("(", 128), 136 * 1024, 124000},
-    {"UnclosedBracketsUnder64KiB", repeat("(", 128), 64 * 1024, 51000},
+    {"SumUnder136KiB", "2*(3+4)", 136 * 1024},
+    {"SumUnder64KiB", "2*(3+4)", 64 * 1024},
+    {"UnclosedArgumentsUnder136KiB", repeat("a(", 64), 136 * 1024},
+    {"UnclosedArgumentsUnder64KiB", repeat("a(", 64), 64 * 1024},
+    {"UnclosedBracketsUnder136KiB", repeat("(", 128), 136 * 1024},
+    {"UnclosedBracketsUnder64KiB", repeat("(", 128), 64 * 1024},
 };
 
 class FilledStack : public testing::TestWithParam<FilledCase> {};
 
-// What is left of the process's stack varies from run to run, as the kernel
-// places it at random: the run is made many times.
+// Once with fixed addresses where the system allows it, with just that room
+// (or what the largest environment the kernel passes leaves); then many
+// times with the stack where the kernel places it at random, with room for
+// the largest distance too.
 TEST_P(FilledStack, EvaluatesOrReports) {
   if (runs_emulated()) GTEST_SKIP() << "the limit would apply to the emulator";
   if (kSanitizedExecutable) GTEST_SKIP() << "AddressSanitizer's own start needs more stack";
   if (sysconf(_SC_PAGESIZE) != 4096) GTEST_SKIP() << "the figures are for 4 KiB pages";
+  if (!has_start_only()) GTEST_SKIP() << "no start_only program to measure a program's start with";
   const FilledCase& c = GetParam();
-  RunResult expected = run_argcalc({c.input});
-  const RunOptions options{
-      .stack_limit = c.limit,
-      .environment = std::vector<std::string>{"FILL=" + std::string(c.environment_bytes - 6, 'x')}};
-  for (int i = 0; i < 30; ++i) {
-    RunResult run = run_argcalc_with({c.input}, options);
-    ASSERT_EQ(run.status, expected.status) << "run " << i << ", stderr: " << run.err;
-    ASSERT_EQ(run.out, expected.out) << "run " << i;
+  const std::vector<std::string> words{c.input};
+  const std::optional<size_t> start = start_stack(words);
+  ASSERT_TRUE(start) << "start_only did not say how much stack its start took";
+  const size_t room = *start + kOwnStartStack + kAlignment;
+  if (room + kRandomDistance > kMeasuringLimit / 2) {
+    GTEST_SKIP() << "the start of a program takes " << *start << " bytes of stack here";
+  }
+  const RunResult expected = run_argcalc(words);
+  const size_t atop = bytes_atop_the_stack(kArgcalcPath, words, {});
+  struct Placement {
+    bool fixed;
+    size_t distance;
+    int runs;
+  };
+  for (const Placement& p : {Placement{true, 0, addresses_can_be_fixed() ? 1 : 0},
+                             Placement{false, kRandomDistance, 30}}) {
+    const size_t bytes =
+        std::min<size_t>(c.limit - atop - (room + p.distance), kStringsPassed - atop);
+    SCOPED_TRACE(std::string(p.fixed ? "fixed" : "random") + " addresses, a room of " +
+                 std::to_string(c.limit - atop - bytes) + " bytes below the " +
+                 std::to_string(atop + bytes) + " atop the stack; a program's start takes " +
+                 std::to_string(*start));
+    const RunOptions options{
+        .stack_limit = c.limit, .environment = filling(bytes), .fixed_addresses = p.fixed};
+    for (int i = 0; i < p.runs; ++i) {
+      RunResult run = run_argcalc_with(words, options);
+      ASSERT_EQ(run.status, expected.status) << "run " << i << ", stderr: " << run.err;
+      ASSERT_EQ(run.out, expected.out) << "run " << i;
+      ASSERT_EQ(run.err, expected.err) << "run " << i;
+    }
   }
 }
 

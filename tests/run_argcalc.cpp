@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/mman.h>
+#include <sys/personality.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -99,6 +100,15 @@ size_t fill(int fd) {
   }
 }
 
+// The name a program started directly is given as its first word.
+constexpr const char* kProgramName = "argcalc";
+
+// In the new process, before it starts the program.
+bool fix_addresses() {
+  int persona = personality(0xffffffff);
+  return persona != -1 && personality(static_cast<unsigned>(persona) | ADDR_NO_RANDOMIZE) != -1;
+}
+
 void set_limit(int resource, const std::optional<rlim_t>& value) {
   if (!value) return;
   rlimit limit{*value, *value};
@@ -161,7 +171,7 @@ Command command_for(const char* path, const std::vector<std::string>& words,
     c.argv.push_back(const_cast<char*>(*e));
   }
   bool direct = c.argv.empty();
-  c.argv.push_back(const_cast<char*>(direct ? "argcalc" : path));
+  c.argv.push_back(const_cast<char*>(direct ? kProgramName : path));
   for (const std::string& w : c.sent) c.argv.push_back(const_cast<char*>(w.c_str()));
   c.argv.push_back(nullptr);
   c.program = direct ? path : c.argv[0];
@@ -235,6 +245,7 @@ void redirect_outputs(const RunOptions& options, const int out_pipe[2], const in
   set_limit(RLIMIT_STACK, options.stack_limit);
   set_limit(RLIMIT_AS, options.address_space_limit);
   set_limit(RLIMIT_CPU, options.cpu_seconds_limit);
+  if (options.fixed_addresses && !fix_addresses()) _exit(125);
   if (options.output == Output::closed_pipe_sigpipe_ignored) signal(SIGPIPE, SIG_IGN);
   for (const char* const* e = kEmulatorEnvironment; *e != nullptr; ++e) {
     putenv(const_cast<char*>(*e));
@@ -319,6 +330,36 @@ std::string math_reference(const std::string& function, const std::string& argum
   RunResult run = run_child(kMathReferencePath, {function, argument}, RunOptions{});
   if (run.status != 0 || run.out.empty()) throw std::runtime_error("math_reference failed");
   return run.out;
+}
+
+bool addresses_can_be_fixed() {
+  pid_t pid = fork();
+  if (pid < 0) throw std::runtime_error("fork failed");
+  if (pid == 0) _exit(fix_addresses() ? 0 : 1);
+  int wstatus = 0;
+  while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
+  }
+  return WIFEXITED(wstatus) && WEXITSTATUS(wstatus) == 0;
+}
+
+bool has_start_only() {
+  return kStartOnlyPath[0] != '\0';
+}
+
+RunResult run_start_only(const std::vector<std::string>& words, const RunOptions& options) {
+  if (!has_start_only()) throw std::logic_error("no start_only program was built");
+  return run_child(kStartOnlyPath, words, options);
+}
+
+size_t bytes_atop_the_stack(const char* path, const std::vector<std::string>& words,
+                            const std::vector<std::string>& environment) {
+  size_t bytes = sizeof(void*) + std::strlen(path) + 1 + std::strlen(kProgramName) + 1;
+  for (const std::string& w : words) bytes += as_sent(w).size() + 1;
+  for (const std::string& e : environment) bytes += e.size() + 1;
+  for (const char* const* e = kEmulatorEnvironment; *e != nullptr; ++e) {
+    bytes += std::strlen(*e) + 1;
+  }
+  return bytes;
 }
 
 bool has_stack_reservation() {

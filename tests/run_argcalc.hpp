@@ -64,8 +64,30 @@ struct RunOptions {
   // A run still going after this many seconds is stopped (it would never
   // end): it ends as killed by SIGKILL.
   std::optional<unsigned> seconds_at_most{};
+  // Started with its addresses unrandomised (as setarch -R starts it), where
+  // addresses_can_be_fixed(): the kernel then lays out its stack the same way
+  // every time, so that the room a stack limit leaves is exact.
+  bool fixed_addresses = false;
 };
 RunResult run_argcalc_with(const std::vector<std::string>& words, const RunOptions& options);
+
+// Whether this system lets a program be started with fixed addresses (a
+// container's system-call filter may refuse it).
+bool addresses_can_be_fixed();
+
+// Runs the start_only program, as run_argcalc_with runs argcalc; whether the
+// build gave one: has_start_only().
+RunResult run_start_only(const std::vector<std::string>& words, const RunOptions& options);
+bool has_start_only();
+
+// The bytes that the kernel lays at the very top of the stack of a program
+// started directly from `path` with `words` and exactly `environment` (with
+// the emulator's entries): the path, the program name and each word and
+// entry, each with its NUL, and a pointer's width. Below them lies what the
+// process has of its stack limit: the pointers to those strings, the rest of
+// what the kernel gives it, and its own use.
+size_t bytes_atop_the_stack(const char* path, const std::vector<std::string>& words,
+                            const std::vector<std::string>& environment);
 
 // No environment but what the emulator needs: nothing of the builder's
 // environment then lies on the new process's stack (a few KiB of it would

@@ -11,14 +11,19 @@
 namespace argcalc {
 namespace {
 
-// Where the system has them: no swap or commit charge is taken for pages that
-// are never touched, and the mapping is marked as a stack.
+// Where the system has it: no swap or commit charge is taken for pages that
+// are never touched.
 #ifdef MAP_NORESERVE
 constexpr int kNoReserve = MAP_NORESERVE;
 #else
 constexpr int kNoReserve = 0;
 #endif
-#ifdef MAP_STACK
+// Linux's MAP_STACK only marks the mapping as a stack, and OpenBSD kills a
+// thread whose stack pointer is in memory not so marked. FreeBSD's makes a
+// region that grows down with a guard of its own, so the guard page set
+// below might not be where the stack ends: asked for on Linux and OpenBSD
+// only.
+#if (defined(__linux__) || defined(__OpenBSD__)) && defined(MAP_STACK)
 constexpr int kStackMapping = MAP_STACK;
 #else
 constexpr int kStackMapping = 0;
