@@ -77,7 +77,15 @@ sample draw(const std::string& f, int quarter) {
   if (f == "asin" || f == "acos" || f == "atanh")
     return {quarter < 2 ? uniform(-1, 1) : either_sign(1 - log_uniform(1e-16, 0.5)), 0};
   if (f == "atan") return {either_sign(log_uniform(1e-10, 1e20)), 0};
-  if (f == "sinh" || f == "cosh") return {quarter < 2 ? uniform(-5, 5) : uniform(-710, 710), 0};
+  if (f == "sinh") return {quarter < 2 ? uniform(-5, 5) : uniform(-710, 710), 0};
+  if (f == "cosh") {
+    // Where msvcrt.dll's is furthest below 709, and below overflow at 710.4758.
+    double x = quarter == 0   ? uniform(-2, 2)
+               : quarter == 1 ? either_sign(uniform(1.13, 1.31))
+               : quarter == 2 ? uniform(-709, 709)
+                              : either_sign(uniform(709, 710.475));
+    return {x, 0};
+  }
   if (f == "tanh") return {quarter < 2 ? uniform(-1, 1) : uniform(-20, 20), 0};
   if (f == "asinh") return {quarter < 2 ? uniform(-2, 2) : either_sign(log_uniform(1e-10, 1e300)), 0};
   if (f == "acosh") return {quarter < 2 ? uniform(1, 3) : 1 + log_uniform(1e-15, 1e300), 0};

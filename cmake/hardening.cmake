@@ -24,15 +24,25 @@ include(CheckCXXSourceCompiles)
 set(hardening_probe "
 void fill(char* p, unsigned long n) { for (unsigned long i = 0; i < n; ++i) p[i] = 1; }
 int main(int argc, char**) { char buffer[64]; fill(buffer, sizeof buffer); return buffer[argc]; }")
-set(hardening_rejected FAIL_REGEX "not supported" "unrecognized" "unknown" "ignored")
+set(hardening_rejected "not supported" "unrecognized" "unknown" "ignored")
 
 # Whether a program compiled with `compile_flags` and linked with
-# `link_flags` as well builds without a complaint.
+# `link_flags` as well builds without a complaint. clang's driver accepts a
+# flag it has no use for on the target (-fstack-clash-protection for arm64
+# or macOS, -static-pie for FreeBSD), drops it and says "argument unused
+# during compilation": the flag is then not supported. (That complaint
+# counts for the flags tried only: the builder's own may draw it too.)
 function(argcalc_builds_with result compile_flags link_flags)
+  set(rejected ${hardening_rejected})
+  separate_arguments(words UNIX_COMMAND "${compile_flags}")
+  foreach(flag IN LISTS words link_flags)
+    string(REGEX REPLACE "([][+.*?()^$|\\\\])" "\\\\\\1" flag_pattern "${flag}")
+    list(APPEND rejected "argument unused during compilation: '${flag_pattern}'")
+  endforeach()
   set(CMAKE_REQUIRED_FLAGS "${compile_flags}")
   set(CMAKE_REQUIRED_LINK_OPTIONS ${link_flags})
   set(CMAKE_REQUIRED_QUIET ON)
-  check_cxx_source_compiles("${hardening_probe}" ${result} ${hardening_rejected})
+  check_cxx_source_compiles("${hardening_probe}" ${result} FAIL_REGEX ${rejected})
 endfunction()
 
 set(hardening_compile)
@@ -54,9 +64,17 @@ endif()
 # Windows programs are relocatable by their format; mingw-w64's linker marks
 # them for address randomisation by default.
 if(NOT WIN32)
-  if(ARGCALC_STATIC)
+  if(ARGCALC_BUILDER_STATIC STREQUAL "-static")
+    # The builder's own static link, which is not position independent.
+  elseif(ARGCALC_BUILDER_STATIC STREQUAL "-static-pie")
+    # The builder's own static PIE (its flags are in the probe already).
+    argcalc_builds_with(ARGCALC_HAS_BUILDER_STATIC_PIE -fPIE "")
+    if(ARGCALC_HAS_BUILDER_STATIC_PIE)
+      list(APPEND hardening_compile -fPIE)
+    endif()
+  elseif(ARGCALC_STATIC AND NOT APPLE)
     # Some C libraries cannot start a static PIE: the program is then linked
-    # with plain -static.
+    # with plain -static. (macOS has no static C library.)
     argcalc_builds_with(ARGCALC_HAS_STATIC_PIE -fPIE -static-pie)
     set(ARGCALC_LINKS_STATIC_PIE ${ARGCALC_HAS_STATIC_PIE})
     if(ARGCALC_HAS_STATIC_PIE)
@@ -69,17 +87,19 @@ if(NOT WIN32)
       list(APPEND hardening_link -pie)
     endif()
   endif()
-  argcalc_builds_with(ARGCALC_HAS_RELRO_NOW "" "-Wl,-z,relro;-Wl,-z,now")
-  if(ARGCALC_HAS_RELRO_NOW)
-    list(APPEND hardening_link -Wl,-z,relro -Wl,-z,now)
+  # An ELF matter: Apple's linker refuses -z, and zig's for macOS takes it
+  # and does nothing.
+  if(NOT APPLE)
+    argcalc_builds_with(ARGCALC_HAS_RELRO_NOW "" "-Wl,-z,relro;-Wl,-z,now")
+    if(ARGCALC_HAS_RELRO_NOW)
+      list(APPEND hardening_link -Wl,-z,relro -Wl,-z,now)
+    endif()
   endif()
 endif()
 
-if(ARGCALC_LINKS_STATIC_PIE)
-  set(hardening_static " (the program: -static-pie)")
-endif()
 list(JOIN hardening_compile " " hardening_compile)
 list(JOIN hardening_link " " hardening_link)
-message(STATUS "Hardening: ${hardening_compile} ${hardening_link}${hardening_static}")
+string(STRIP "${hardening_compile} ${hardening_link}" hardening_flags)
+message(STATUS "Hardening: ${hardening_flags}")
 string(STRIP "${hardening_compile} ${CMAKE_CXX_FLAGS}" CMAKE_CXX_FLAGS)
 string(STRIP "${hardening_link} ${CMAKE_EXE_LINKER_FLAGS}" CMAKE_EXE_LINKER_FLAGS)

@@ -1,11 +1,16 @@
 # The packages' changelogs, made from CHANGELOG.md so that the changes are
 # written once. CHANGELOG.md holds, after its title, one section per release,
-# newest first:
+# newest first, below the changes not yet released, which the packages leave
+# out:
 #
-#   ## 1.0.0 (2026-12-21)
+#   ## Unreleased
 #
 #   - A change, on one line or more; lines after the first are indented
 #     by two spaces.
+#
+#   ## 1.0.0 (2026-12-21)
+#
+#   - ...
 #
 
 set(_argcalc_changelog_heading "^## ([0-9][^ ]*) \\(([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])\\)$")
@@ -58,7 +63,10 @@ function(argcalc_write_changelogs changelog package maintainer rpm_release debia
   set(number 0)
   foreach(line IN LISTS lines)
     math(EXPR number "${number} + 1")
-    if(line MATCHES "${_argcalc_changelog_heading}")
+    if(line STREQUAL "## Unreleased" AND NOT version STREQUAL "")
+      message(FATAL_ERROR "${changelog}:${number}: '## Unreleased' comes after a release; "
+                          "it goes on top, above the newest")
+    elseif(line MATCHES "${_argcalc_changelog_heading}")
       set(version ${CMAKE_MATCH_1})
       set(year ${CMAKE_MATCH_2})
       set(dd ${CMAKE_MATCH_4})
@@ -78,7 +86,8 @@ function(argcalc_write_changelogs changelog package maintainer rpm_release debia
       endif()
       string(APPEND rpm "* ${weekday} ${month_name} ${dd} ${year} ${maintainer} - ${version}-${rpm_release}\n")
     elseif(version STREQUAL "" OR line STREQUAL "")
-      # The title and the text before the first release, and blank lines.
+      # The title and its text, the changes not yet released, and blank
+      # lines.
     elseif(line MATCHES "^- (.*)$")
       string(APPEND debian "  * ${CMAKE_MATCH_1}\n")
       string(APPEND rpm "- ${CMAKE_MATCH_1}\n")

@@ -80,13 +80,20 @@ endif()
 
 # The Debian architecture of a cross build's target into `out`, from what the
 # compiler says of it: the multiarch folder CMake found its libraries in
-# (lib/<triple>), else the triple it builds for (-dumpmachine), through
-# dpkg-architecture. Empty where neither gives one, with the reason in `why`.
+# (lib/<triple>), else the triple it builds for (-dumpmachine, asked of the
+# target the build names: clang builds for this machine unless told
+# --target), through dpkg-architecture. Empty where neither gives one, with
+# the reason in `why`.
 function(argcalc_debian_architecture out why)
   set(triple "${CMAKE_LIBRARY_ARCHITECTURE}")
   if(NOT triple)
-    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dumpmachine OUTPUT_VARIABLE triple
-                    OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    # With the words that come with the compiler ("zig c++ -target ...").
+    separate_arguments(target_option UNIX_COMMAND "${CMAKE_CXX_COMPILER_ARG1}")
+    if(CMAKE_CXX_COMPILER_TARGET)
+      list(APPEND target_option "${CMAKE_CXX_COMPILE_OPTIONS_TARGET}${CMAKE_CXX_COMPILER_TARGET}")
+    endif()
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} ${target_option} -dumpmachine
+                    OUTPUT_VARIABLE triple OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
   endif()
   find_program(ARGCALC_DPKG_ARCHITECTURE dpkg-architecture)
   set(arch "")
@@ -111,10 +118,8 @@ endfunction()
 # ---- Packages ----
 
 set(CPACK_GENERATOR DEB RPM)
-set(CPACK_PACKAGE_NAME argcalc)
+include(${CMAKE_CURRENT_LIST_DIR}/cpack_identity.cmake)
 set(CPACK_PACKAGE_CONTACT "${ARGCALC_MAINTAINER}")
-set(CPACK_PACKAGE_VENDOR "The argcalc authors")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION
     "argcalc evaluates the arithmetic expression given in its arguments
 once, in IEEE double precision, and prints the value in plain
@@ -123,7 +128,6 @@ their digits, fractions to 15 significant digits. A malformed
 expression is echoed with a caret under the first character that
 does not fit.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 # cpack reads these when it runs: the packaged files then take the time of
@@ -131,8 +135,7 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 # not configured for packages is refused.
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack_project_config.cmake)
 set(CPACK_ARGCALC_SOURCE_DIR ${PROJECT_SOURCE_DIR})
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/cpack_pre_build.cmake
-                            ${CMAKE_CURRENT_LIST_DIR}/cpack_folder_modes.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/cpack_pre_build.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/cpack_deb_member_modes.cmake)
 set(CPACK_ARGCALC_PACKAGE ${ARGCALC_PACKAGE})
 
@@ -176,8 +179,12 @@ set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/share/man /usr/share/man/
     ${CPACK_ARGCALC_RPM_LEFT_OUT})
 # The same files as the .deb, with no /usr/lib/.build-id links beside them;
 # the build's time and host are kept out of the package as they are out of
-# the .deb.
+# the .deb. The program is cpack's, stripped as the .deb's is: rpmbuild's
+# own strip steps would run this machine's strip, which takes .comment out
+# of some programs and cannot read another processor's.
 set(CPACK_RPM_SPEC_MORE_DEFINE "%define _build_id_links none
+%define __brp_strip %{nil}
+%define __brp_strip_comment_note %{nil}
 %define packager ${ARGCALC_MAINTAINER}
 %define use_source_date_epoch_as_buildtime 1
 %define clamp_mtime_to_source_date_epoch 1

@@ -4,34 +4,58 @@
 set(ARGCALC_TARGETS_TABLE ${CMAKE_CURRENT_LIST_DIR}/../packaging/targets)
 # What runs the Windows build's programs here.
 set(ARGCALC_WINE_LAUNCHER ${CMAKE_CURRENT_LIST_DIR}/toolchains/wine)
-set(_argcalc_target_columns NAME UNAME DEBIAN TRIPLE QEMU CPU LINK PACKAGES RELEASE)
+# The columns the build reads; the table may have others.
+set(_argcalc_target_needed name uname debian triple qemu cpu link packages release)
+
+# The table's lines that are neither blank nor comments into `out`: the
+# header naming the columns first, then the rows.
+function(_argcalc_target_lines out)
+  file(STRINGS ${ARGCALC_TARGETS_TABLE} lines REGEX "^[ \t]*[^# \t]")
+  if(NOT lines)
+    message(FATAL_ERROR "packaging/targets has no header line naming its columns")
+  endif()
+  set(${out} "${lines}" PARENT_SCOPE)
+endfunction()
 
 # The names of the table's rows into `out`, in its order.
 function(argcalc_target_names out)
-  file(STRINGS ${ARGCALC_TARGETS_TABLE} lines REGEX "^[^# \t]")
-  list(TRANSFORM lines REPLACE "[ \t].*" "")
+  _argcalc_target_lines(lines)
+  list(POP_FRONT lines)
+  list(TRANSFORM lines REPLACE "^[ \t]*([^ \t]+).*" "\\1")
   set(${out} ${lines} PARENT_SCOPE)
 endfunction()
 
-# Sets <prefix>_UNAME, <prefix>_DEBIAN, <prefix>_TRIPLE, <prefix>_QEMU,
-# <prefix>_CPU, <prefix>_LINK, <prefix>_PACKAGES and <prefix>_RELEASE from the
-# row of processor `name`, "-" where the table has nothing to say.
+# Sets <prefix>_<COLUMN> for each column of the header, in capitals
+# (<prefix>_UNAME, <prefix>_TRIPLE, <prefix>_QEMU, ...), from the row of
+# processor `name`, "-" where the table has nothing to say.
 function(argcalc_target_row name prefix)
-  file(STRINGS ${ARGCALC_TARGETS_TABLE} lines REGEX "^${name}[ \t]")
+  _argcalc_target_lines(lines)
+  list(POP_FRONT lines header)
+  string(STRIP "${header}" header)
+  string(REGEX REPLACE "[ \t]+" ";" columns "${header}")
+  foreach(column IN LISTS _argcalc_target_needed)
+    list(FIND columns ${column} at)
+    if(at LESS 0)
+      message(FATAL_ERROR "packaging/targets: its header names no column '${column}'")
+    endif()
+  endforeach()
+  list(FILTER lines INCLUDE REGEX "^[ \t]*${name}[ \t]")
   list(LENGTH lines found)
   if(NOT found EQUAL 1)
     message(FATAL_ERROR "packaging/targets has ${found} rows for '${name}', not one")
   endif()
-  string(REGEX REPLACE "[ \t]+" ";" fields "${lines}")
+  string(STRIP "${lines}" row)
+  string(REGEX REPLACE "[ \t]+" ";" fields "${row}")
   list(LENGTH fields count)
-  list(LENGTH _argcalc_target_columns expected)
+  list(LENGTH columns expected)
   if(NOT count EQUAL expected)
     message(FATAL_ERROR
-            "packaging/targets: the row of '${name}' has ${count} columns, not ${expected}")
+            "packaging/targets: the row of '${name}' has ${count} columns, its header names ${expected}")
   endif()
-  foreach(column IN LISTS _argcalc_target_columns)
+  foreach(column IN LISTS columns)
     list(POP_FRONT fields value)
-    set(${prefix}_${column} ${value} PARENT_SCOPE)
+    string(TOUPPER "${column}" key)
+    set(${prefix}_${key} ${value} PARENT_SCOPE)
   endforeach()
 endfunction()
 

@@ -144,6 +144,9 @@ const CliCase kBeyondAscii[] = {
     // The caret counts bytes: a character of three bytes in a later word.
     {"LaterWord", {"11+1+1+1+1+1+1+1", "+\u2212" "1"},
      syntax_report("11+1+1+1+1+1+1+1+\u2212" "1", 17), 1},
+    // A word that starts with a byte above 0x7F is read, not taken for the
+    // end of the words.
+    {"StartsLaterWord", {"1", "\u00E9"}, syntax_report("1\u00E9", 1), 1},
 };
 INSTANTIATE_TEST_SUITE_P(Character, BeyondAscii, testing::ValuesIn(kBeyondAscii), row_name);
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "input/typed_words.hpp"
+#include "row_name.hpp"
 
 namespace {
 
@@ -68,9 +69,6 @@ TEST_P(CommandLineWords, AreTheTypedWordsInUtf8) {
   std::free(typed.words);
 }
 
-INSTANTIATE_TEST_SUITE_P(Line, CommandLineWords, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<CommandLineCase>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Line, CommandLineWords, testing::ValuesIn(kCases), row_name);
 
 }  // namespace

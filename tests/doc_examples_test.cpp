@@ -130,10 +130,7 @@ const CommandCase kCommands[] = {
     {"UnquotedBang", "argcalc 5!", CommandKind::unsafe, {}},
     {"OpenQuote", "argcalc '2*3", CommandKind::unsafe, {}},
 };
-INSTANTIATE_TEST_SUITE_P(Commands, ParseCommand, testing::ValuesIn(kCommands),
-                         [](const testing::TestParamInfo<CommandCase>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Commands, ParseCommand, testing::ValuesIn(kCommands), row_name);
 
 TEST(MarkdownExamples, TakesConsoleBlocksOnly) {
   const std::string text =

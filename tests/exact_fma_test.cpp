@@ -11,19 +11,15 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <random>
 
+#include "double_bits.hpp"
 #include "eval/fused_multiply_add.hpp"
+#include "row_name.hpp"
 
 namespace {
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kLeastSubnormal = 0x1p-1074;
-
-std::uint64_t bits(double v) {
-  return std::bit_cast<std::uint64_t>(v);
-}
 
 // Equal bit for bit (so +0 is not -0), or both NaN.
 testing::AssertionResult same(double got, double want) {
@@ -139,10 +135,7 @@ TEST_P(ExactFma, ScannersChoiceRoundsOnce) {
   EXPECT_TRUE(same(argcalc::fused_multiply_add(c.a, c.b, c.c), c.want));
 }
 
-INSTANTIATE_TEST_SUITE_P(Edge, ExactFma, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<FmaCase>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Edge, ExactFma, testing::ValuesIn(kCases), row_name);
 
 // ---- Random operands, against a C library's fma that rounds once ----
 

@@ -8,22 +8,16 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <limits>
 #include <string>
 
+#include "double_bits.hpp"
 #include "eval/power_of_ten.hpp"
+#include "row_name.hpp"
 
 namespace {
-
-constexpr double kInf = std::numeric_limits<double>::infinity();
-
-std::uint64_t bits(double v) {
-  return std::bit_cast<std::uint64_t>(v);
-}
 
 struct PowerCase {
   const char* name;
@@ -70,10 +64,7 @@ TEST_P(ExactPowerOfTen, RoundsOnce) {
       << std::hexfloat << argcalc::exact_power_of_ten(c.k) << " instead of " << c.want;
 }
 
-INSTANTIATE_TEST_SUITE_P(Edge, ExactPowerOfTen, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<PowerCase>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Edge, ExactPowerOfTen, testing::ValuesIn(kCases), row_name);
 
 // strtod reads "1e<k>" as 10^k rounded once, as C requires of a decimal
 // reader that rounds to nearest.

@@ -8,7 +8,9 @@
 #include <limits>
 #include <string>
 
+#include "double_bits.hpp"
 #include "format_support.hpp"
+#include "row_name.hpp"
 
 namespace {
 
@@ -26,11 +28,7 @@ class Format : public testing::TestWithParam<FormatCase> {};
 TEST_P(Format, WritesExactText) {
   EXPECT_EQ(formatted(GetParam().value), GetParam().text);
 }
-std::string row_name(const testing::TestParamInfo<FormatCase>& info) {
-  return info.param.name;
-}
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 const FormatCase kSmall[] = {
@@ -65,6 +63,10 @@ const FormatCase kHalfUp[] = {
     {"HalfWith16Digits", 1000000000000000.5, "1000000000000001"},
     {"QuarterWith16Digits", 1000000000000000.25, "1000000000000000"},
     {"HalfBelow2To52", 4503599627370495.5, "4503599627370496"},
+    // ...059|4999999999998863...: below a half of the last place by 1.1e-30,
+    // far less than a unit of the lowest limb (2^-64), so that a unit gained
+    // there rounds it up.
+    {"JustBelowHalfRoundsDown", 4505962299449331 * 0x1p-60, "0.00390829929136059"},
 };
 INSTANTIATE_TEST_SUITE_P(HalfUp, Format, testing::ValuesIn(kHalfUp), row_name);
 
@@ -87,6 +89,8 @@ const FormatCase kWhole[] = {
     {"TwoTo56", std::ldexp(1.0, 56), "72057594037927936"},
     {"TwoTo60", std::ldexp(1.0, 60), "1152921504606846976"},
     {"TwoTo64", std::ldexp(1.0, 64), "18446744073709551616"},
+    // Three limbs, the low two zero: the top one holds all the digits.
+    {"BillionTimesTwoTo64", 1e9 * 0x1p64, "18446744073709551616000000000"},
     {"BelowTwoTo64", std::nextafter(std::ldexp(1.0, 64), 0.0), "18446744073709549568"},
     {"NearestTenTo23", 1e23, "99999999999999991611392"},
     {"NearestTenTo300", 1e300,

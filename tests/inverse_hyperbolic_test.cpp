@@ -11,11 +11,11 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <limits>
+
+#include "double_bits.hpp"
+#include "row_name.hpp"
 
 namespace {
-
-constexpr double kInf = std::numeric_limits<double>::infinity();
 
 struct HyperbolicCase {
   const char* name;
@@ -64,10 +64,33 @@ TEST_P(OwnInverseHyperbolic, IsWithinAUnitOfRoundedOnce) {
       << std::hexfloat << got << " instead of " << c.rounded;
 }
 
-INSTANTIATE_TEST_SUITE_P(Value, OwnInverseHyperbolic, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<HyperbolicCase>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Value, OwnInverseHyperbolic, testing::ValuesIn(kCases), row_name);
+
+// Each formula holds for a range of arguments, and the formula of the next
+// range gives a unit more or less near its boundary. At these arguments the
+// formula of their range gives the exact value rounded once, the other a unit
+// off; the logarithm each takes is a fifth of a unit or more from a tie, so
+// that any log and log1p within a few tenths of a unit give these bits.
+const HyperbolicCase kFormulaEdges[] = {
+    // Up to 2^28, ln(2x + 1/(sqrt(x^2 + 1) + x)), not ln x + ln 2.
+    {"AsinhBelow2To28", argcalc::own_asinh, 0x1.1552b1640a73ep+27, 0x1.37cf5dcf14b87p+4},
+    // Above 2 the same, not log1p's formula.
+    {"AsinhJustAboveTwo", argcalc::own_asinh, 0x1.0000000000003p+1, 0x1.719218313d08ap+0},
+    {"AsinhAboveTwo", argcalc::own_asinh, 0x1.354f2673279d8p+1, 0x1.9da2423b970e8p+0},
+    // Above 2, ln(2x - 1/(x + sqrt(x^2 - 1))), not log1p's formula.
+    {"AcoshAboveTwo", argcalc::own_acosh, 0x1.503ff541f30a9p+1, 0x1.9edfa65dad3e8p+0},
+};
+
+class OwnInverseHyperbolicFormula : public testing::TestWithParam<HyperbolicCase> {};
+
+TEST_P(OwnInverseHyperbolicFormula, GivesRoundedOnce) {
+  const HyperbolicCase& c = GetParam();
+  double got = c.function(c.x);
+  EXPECT_EQ(bits(got), bits(c.rounded)) << std::hexfloat << got << " instead of " << c.rounded;
+}
+
+INSTANTIATE_TEST_SUITE_P(Edge, OwnInverseHyperbolicFormula, testing::ValuesIn(kFormulaEdges),
+                         row_name);
 
 // From 2^28 on, acosh x is ln x + ln 2, as in glibc's acosh, which takes
 // that formula from the same point: at 2^28 itself both give

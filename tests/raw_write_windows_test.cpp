@@ -2,7 +2,8 @@
 // message-mode pipe, where each WriteFile is one message and each read
 // returns one, the bytes given to write_all leave in one write, so that a
 // result line reaches a reader whole, as on other systems (where the
-// fault-injection tests show it).
+// fault-injection tests show it). And a standard output that names no
+// object is reported in the words other systems use for a closed descriptor.
 
 #include <windows.h>
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "output/raw_write.hpp"
+#include "output/stdout_buffer.hpp"
 
 namespace {
 
@@ -88,6 +90,31 @@ TEST(WriteAll, LeavesInOneWriteOnWindows) {
       ASSERT_EQ(messages.size(), 1u) << "the bytes left in " << messages.size() << " writes";
       EXPECT_TRUE(messages[0] == text) << messages[0].size() << " bytes arrived";
     }
+  }
+}
+
+// A process started without a standard output has none (GetStdHandle gives
+// null); a handle value that a failed call returned names nothing either.
+TEST(FinishOutput, StandardOutputOfNoObjectIsABadFileDescriptor) {
+  const struct {
+    const char* name;
+    HANDLE handle;
+  } kNoObject[] = {{"null", nullptr}, {"invalid", INVALID_HANDLE_VALUE}};
+  for (const auto& o : kNoObject) {
+    SCOPED_TRACE(std::string(o.name) + " standard output");
+    MessagePipe err(STD_ERROR_HANDLE);
+    ASSERT_TRUE(err.open()) << "no message-mode pipe: error " << GetLastError();
+    HANDLE saved = GetStdHandle(STD_OUTPUT_HANDLE);
+    SetStdHandle(STD_OUTPUT_HANDLE, o.handle);
+    argcalc::reset_output();
+    argcalc::put_text("14\n", 3);
+    int status = argcalc::finish_output(0);
+    SetStdHandle(STD_OUTPUT_HANDLE, saved);
+    argcalc::reset_output();
+    std::string report;
+    for (const std::string& m : err.messages()) report += m;
+    EXPECT_EQ(report, "argcalc: write error: Bad file descriptor\n");
+    EXPECT_EQ(status, 1);
   }
 }
 

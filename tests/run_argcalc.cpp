@@ -142,113 +142,165 @@ const std::string& as_sent(const std::string& word) {
   return word;
 }
 
-// Runs `tool` (a program and its options, or nothing) with the executable
-// `path` of the target and `words` after it; through the emulator, if the
-// target needs one. Once, under Wine too: started as its launcher starts it,
-// with address randomization off, Wine started all of 28,000 runs of
-// argcalc.exe and unit_tests.exe, several at a time on a loaded machine, so a
-// run that ends with status 1 and no output is the program's own, and fails.
-RunResult run_child(const char* path, const std::vector<std::string>& words,
-                    const RunOptions& options) {
-  const std::vector<std::string>& tool = options.tool;
+// The argument vector that starts the executable `path` of the target with
+// `words` after it: behind `tool` (a program and its options, or nothing) and
+// through the emulator, if the target needs one. `program` is what to exec.
+struct Command {
   std::vector<std::string> sent;
-  for (const std::string& w : words) sent.push_back(as_sent(w));
   std::vector<char*> argv;
-  for (const std::string& w : tool) argv.push_back(const_cast<char*>(w.c_str()));
-  for (const char* const* e = kEmulator; *e != nullptr; ++e) argv.push_back(const_cast<char*>(*e));
-  bool direct = argv.empty();
-  argv.push_back(const_cast<char*>(direct ? "argcalc" : path));
-  for (const std::string& w : sent) argv.push_back(const_cast<char*>(w.c_str()));
-  argv.push_back(nullptr);
-  const char* program = direct ? path : argv[0];
+  const char* program;
+};
 
-  int out_pipe[2], err_pipe[2];
-  if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0) throw std::runtime_error("pipe failed");
-  const Output output = options.output;
-  size_t filled = 0;
+Command command_for(const char* path, const std::vector<std::string>& words,
+                    const std::vector<std::string>& tool) {
+  Command c;
+  for (const std::string& w : words) c.sent.push_back(as_sent(w));
+  for (const std::string& w : tool) c.argv.push_back(const_cast<char*>(w.c_str()));
+  for (const char* const* e = kEmulator; *e != nullptr; ++e) {
+    c.argv.push_back(const_cast<char*>(*e));
+  }
+  bool direct = c.argv.empty();
+  c.argv.push_back(const_cast<char*>(direct ? "argcalc" : path));
+  for (const std::string& w : c.sent) c.argv.push_back(const_cast<char*>(w.c_str()));
+  c.argv.push_back(nullptr);
+  c.program = direct ? path : c.argv[0];
+  return c;
+}
+
+// Readies the pipe of standard output for `output`, before the program starts;
+// returns how many bytes of kFiller it now holds.
+size_t prepare_output_pipe(int out_pipe[2], Output output) {
   if (output == Output::slow_nonblocking_pipe || output == Output::full_nonblocking_pipe) {
     if (fcntl(out_pipe[1], F_SETPIPE_SZ, 4096) < 0 ||
         fcntl(out_pipe[1], F_SETFL, fcntl(out_pipe[1], F_GETFL) | O_NONBLOCK) < 0)
       throw std::runtime_error("cannot make a small non-blocking pipe");
   }
-  if (output == Output::full_nonblocking_pipe) filled = fill(out_pipe[1]);
   if (output == Output::closed_pipe_sigpipe_ignored) {
     // Gone before the program starts: no write of it can succeed.
     close(out_pipe[0]);
     out_pipe[0] = -1;
   }
+  return output == Output::full_nonblocking_pipe ? fill(out_pipe[1]) : 0;
+}
+
+// The whole environment of RunOptions::environment with the emulator's
+// entries, for execvpe; empty if the program keeps this process's.
+std::vector<char*> environment_for(const RunOptions& options) {
   std::vector<char*> envp;
+  if (!options.environment) return envp;
+  for (const std::string& e : *options.environment) envp.push_back(const_cast<char*>(e.c_str()));
+  for (const char* const* e = kEmulatorEnvironment; *e != nullptr; ++e) {
+    envp.push_back(const_cast<char*>(*e));
+  }
+  envp.push_back(nullptr);
+  return envp;
+}
+
+std::optional<timespec> deadline_after(const std::optional<unsigned>& seconds) {
+  if (!seconds) return std::nullopt;
+  timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return timespec{now.tv_sec + static_cast<time_t>(*seconds), now.tv_nsec};
+}
+
+// In the child: standard output as RunOptions::output asks, standard error
+// to its pipe, and no other end of the pipes left open.
+void redirect_outputs(const RunOptions& options, const int out_pipe[2], const int err_pipe[2]) {
+  const Output output = options.output;
+  if (output == Output::file) {
+    int fd = open(options.output_path, O_WRONLY);
+    if (fd < 0) _exit(126);
+    dup2(fd, STDOUT_FILENO);
+  } else if (output == Output::write_sealed) {
+    if (!refuse_writes(STDOUT_FILENO)) _exit(126);
+  } else {
+    dup2(out_pipe[1], STDOUT_FILENO);
+  }
+  dup2(err_pipe[1], STDERR_FILENO);
+  if (out_pipe[0] >= 0) close(out_pipe[0]);
+  close(out_pipe[1]);
+  close(err_pipe[0]);
+  close(err_pipe[1]);
+  if (output == Output::closed) close(STDOUT_FILENO);
+}
+
+// In the child: sets up what RunOptions asks and execs the command; if exec
+// fails, writes why on standard error and exits with status 127.
+[[noreturn]] void start_child(const Command& command, const std::vector<char*>& envp,
+                              const RunOptions& options, bool own_group, const int out_pipe[2],
+                              const int err_pipe[2]) {
+  // A group of its own, so that a tool and what it runs are stopped alike.
+  if (own_group) setpgid(0, 0);
+  set_limit(RLIMIT_STACK, options.stack_limit);
+  set_limit(RLIMIT_AS, options.address_space_limit);
+  set_limit(RLIMIT_CPU, options.cpu_seconds_limit);
+  if (options.output == Output::closed_pipe_sigpipe_ignored) signal(SIGPIPE, SIG_IGN);
+  for (const char* const* e = kEmulatorEnvironment; *e != nullptr; ++e) {
+    putenv(const_cast<char*>(*e));
+  }
+  redirect_outputs(options, out_pipe, err_pipe);
   if (options.environment) {
-    for (const std::string& e : *options.environment) envp.push_back(const_cast<char*>(e.c_str()));
-    for (const char* const* e = kEmulatorEnvironment; *e != nullptr; ++e) {
-      envp.push_back(const_cast<char*>(*e));
-    }
-    envp.push_back(nullptr);
+    execvpe(command.program, command.argv.data(), envp.data());
+  } else {
+    execvp(command.program, command.argv.data());
   }
-  std::optional<timespec> deadline;
-  if (options.seconds_at_most) {
-    timespec now;
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    deadline = timespec{now.tv_sec + static_cast<time_t>(*options.seconds_at_most), now.tv_nsec};
+  const char* reason = strerror(errno);
+  if (write(STDERR_FILENO, reason, strlen(reason)) < 0) _exit(127);
+  _exit(127);
+}
+
+void sleep_seconds(unsigned seconds) {
+  timespec delay{static_cast<time_t>(seconds), 0};
+  while (nanosleep(&delay, &delay) != 0 && errno == EINTR) {
   }
+}
+
+// Waits for `pid` to end: its exit status, or 128 + the signal that ended it.
+int status_of(pid_t pid) {
+  int wstatus = 0;
+  while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
+  }
+  return WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+}
+
+// Takes the `filled` bytes of kFiller that were in the pipe before the
+// program wrote off the front of `out`.
+void drop_filler(std::string* out, size_t filled) {
+  if (filled == 0) return;
+  if (out->compare(0, filled, std::string(filled, kFiller)) != 0) {
+    throw std::runtime_error("the bytes that filled the pipe came back otherwise");
+  }
+  out->erase(0, filled);
+}
+
+// Runs the executable `path` of the target with `words`, as `options` ask
+// (see command_for), and collects its outputs and status. Once, under Wine
+// too: started as its launcher starts it, with address randomization off,
+// Wine started all of 28,000 runs of argcalc.exe and unit_tests.exe, several
+// at a time on a loaded machine, so a run that ends with status 1 and no
+// output is the program's own, and fails.
+RunResult run_child(const char* path, const std::vector<std::string>& words,
+                    const RunOptions& options) {
+  const Command command = command_for(path, words, options.tool);
+  int out_pipe[2], err_pipe[2];
+  if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0) throw std::runtime_error("pipe failed");
+  const Output output = options.output;
+  size_t filled = prepare_output_pipe(out_pipe, output);
+  const std::vector<char*> envp = environment_for(options);
+  const std::optional<timespec> deadline = deadline_after(options.seconds_at_most);
   pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork failed");
-  if (pid == 0) {
-    // A group of its own, so that a tool and what it runs are stopped alike.
-    if (deadline) setpgid(0, 0);
-    set_limit(RLIMIT_STACK, options.stack_limit);
-    set_limit(RLIMIT_AS, options.address_space_limit);
-    set_limit(RLIMIT_CPU, options.cpu_seconds_limit);
-    if (output == Output::closed_pipe_sigpipe_ignored) signal(SIGPIPE, SIG_IGN);
-    for (const char* const* e = kEmulatorEnvironment; *e != nullptr; ++e) {
-      putenv(const_cast<char*>(*e));
-    }
-    if (output == Output::file) {
-      int fd = open(options.output_path, O_WRONLY);
-      if (fd < 0) _exit(126);
-      dup2(fd, STDOUT_FILENO);
-    } else if (output == Output::write_sealed) {
-      if (!refuse_writes(STDOUT_FILENO)) _exit(126);
-    } else {
-      dup2(out_pipe[1], STDOUT_FILENO);
-    }
-    dup2(err_pipe[1], STDERR_FILENO);
-    if (out_pipe[0] >= 0) close(out_pipe[0]);
-    close(out_pipe[1]);
-    close(err_pipe[0]);
-    close(err_pipe[1]);
-    if (output == Output::closed) close(STDOUT_FILENO);
-    if (options.environment) {
-      execvpe(program, argv.data(), envp.data());
-    } else {
-      execvp(program, argv.data());
-    }
-    const char* reason = strerror(errno);
-    if (write(STDERR_FILENO, reason, strlen(reason)) < 0) _exit(127);
-    _exit(127);
-  }
+  if (pid == 0) start_child(command, envp, options, deadline.has_value(), out_pipe, err_pipe);
   if (deadline) setpgid(pid, pid);
   close(out_pipe[1]);
   close(err_pipe[1]);
   if (output == Output::closed_pipe_sigpipe_ignored) out_pipe[0] = open("/dev/null", O_RDONLY);
-  if (output == Output::full_nonblocking_pipe) {
-    timespec delay{static_cast<time_t>(options.reader_delay_seconds), 0};
-    while (nanosleep(&delay, &delay) != 0 && errno == EINTR) {
-    }
-  }
+  if (output == Output::full_nonblocking_pipe) sleep_seconds(options.reader_delay_seconds);
   RunResult run;
   read_both(out_pipe[0], err_pipe[0], output == Output::slow_nonblocking_pipe, &run.out, &run.err,
             deadline, pid);
-  int wstatus = 0;
-  while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
-  }
-  run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
-  if (filled > 0) {
-    if (run.out.compare(0, filled, std::string(filled, kFiller)) != 0) {
-      throw std::runtime_error("the bytes that filled the pipe came back otherwise");
-    }
-    run.out.erase(0, filled);
-  }
+  run.status = status_of(pid);
+  drop_filler(&run.out, filled);
   return run;
 }
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "row_name.hpp"
+
 struct RunResult {
   std::string out;
   std::string err;
@@ -112,16 +114,6 @@ void PrintTo(const CliCase& c, std::ostream* os);
 // The fixture of every table of CliCase rows. Each suite derives a class
 // of its own from it, whose name is the suite's.
 class CliTable : public testing::TestWithParam<CliCase> {};
-
-// The row's own name, for INSTANTIATE_TEST_SUITE_P: its `name` field. For
-// the rows of any table that has one.
-struct RowName {
-  template <class Row>
-  std::string operator()(const testing::TestParamInfo<Row>& info) const {
-    return info.param.name;
-  }
-};
-inline constexpr RowName row_name;
 
 // A long text as argument words of 100,000 bytes (the kernel takes at most
 // 128 KiB in one word); the boundaries are invisible to the program.

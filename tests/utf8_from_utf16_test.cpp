@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "row_name.hpp"
+
 namespace {
 
 struct Utf16Case {
@@ -31,6 +33,10 @@ const Utf16Case kCases[] = {
     {"MinusSign", u"2\u2212" "3", "2\xE2\x88\x92" "3"},
     {"SquareRoot", u"\u221A" "4", "\xE2\x88\x9A" "4"},
     {"FullWidthDigit", u"\uFF12+3", "\xEF\xBC\x92+3"},
+    // The neighbours of the surrogates are characters of their own.
+    {"BelowTheSurrogatesBeforeLowOne", u"\uD7FF\xDC00", "\xED\x9F\xBF\xEF\xBF\xBD"},
+    {"AboveTheSurrogates", u"\uE000", "\xEE\x80\x80"},
+    {"HighBeforeAboveTheSurrogates", u"\xD800\uE000", "\xEF\xBF\xBD\xEE\x80\x80"},
     {"LastOfThreeBytes", u"\uFFFF", "\xEF\xBF\xBF"},
     {"PairIsFourBytes", u"\xD83D\xDE00", "\xF0\x9F\x98\x80"},
     {"FirstPair", u"\xD800\xDC00", "\xF0\x90\x80\x80"},
@@ -55,9 +61,6 @@ TEST_P(Utf8FromUtf16, WritesTheUtf8Bytes) {
   EXPECT_EQ(out.substr(written), std::string(out.size() - written, '#'));
 }
 
-INSTANTIATE_TEST_SUITE_P(Text, Utf8FromUtf16, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<Utf16Case>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Text, Utf8FromUtf16, testing::ValuesIn(kCases), row_name);
 
 }  // namespace

@@ -16,7 +16,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 argcalc_target_emulator(${ARGCALC_TARGET} CMAKE_CROSSCOMPILING_EMULATOR)
 # Where the emulator can run only the dynamic program, that is the one the
-# tests need.
-if(target_LINK STREQUAL "dynamic")
+# tests need, and the one the release carries: a static one, which the
+# release presets ask for, is turned off here, and said so.
+if(target_LINK STREQUAL "dynamic" AND ARGCALC_STATIC)
+  message(STATUS "Linking dynamically for ${ARGCALC_TARGET}, as packaging/targets says: "
+                 "ARGCALC_STATIC=ON is turned OFF (qemu runs no static program there)")
   set(ARGCALC_STATIC OFF CACHE BOOL "Link the argcalc executable statically" FORCE)
 endif()

@@ -22,8 +22,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # The C++ runtime and libgcc go into each executable, the unit tests' too.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 # The tests run under Wine, through the one launcher of it, in a prefix of the
-# build's own, which tests/CMakeLists.txt lays out before any test runs.
+# build's own (the default of ARGCALC_EMULATOR_ENV, which tests/CMakeLists.txt
+# declares), laid out there before any test runs.
 include(${CMAKE_CURRENT_LIST_DIR}/../targets.cmake)
 argcalc_target_emulator(windows CMAKE_CROSSCOMPILING_EMULATOR)
-set(ARGCALC_EMULATOR_ENV "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix"
-    CACHE STRING "NAME=value entries the emulator needs, a list")
+set(argcalc_emulator_env_default "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix")
