@@ -10,10 +10,12 @@
 # flags come after these, so where they disagree the distribution's win.
 #
 # Not under the sanitizers, which check the stack themselves and whose own
-# start-up is left as it is.
+# start-up is left as it is. Nor for WebAssembly: a module's code and return
+# addresses lie outside the memory it can address, and it has no relocations
+# to protect.
 
 set(ARGCALC_LINKS_STATIC_PIE OFF)
-if(NOT ARGCALC_HARDEN OR ARGCALC_SANITIZE OR ARGCALC_FUZZ)
+if(NOT ARGCALC_HARDEN OR ARGCALC_SANITIZE OR ARGCALC_FUZZ OR ARGCALC_TARGET_IS_WASI)
   return()
 endif()
 

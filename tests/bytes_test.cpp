@@ -6,7 +6,8 @@
 // UTF-8: there a byte from 0x80 on is sent inside a whole UTF-8 character,
 // as its first byte where it can be one and after 0xC2 where it can only
 // follow; the bytes that no UTF-8 text holds (0xC0, 0xC1, 0xF5 to 0xFF)
-// cannot reach it.
+// cannot reach it. So it is for a WASI module under node, which decodes its
+// words as UTF-8.
 
 #include <gtest/gtest.h>
 
@@ -47,11 +48,12 @@ bool is_one_of(unsigned char b, const char* set) {
   return false;
 }
 
-// What is sent in the place of byte b: b itself, or on Windows, for b from
-// 0x80 on, the shortest UTF-8 character holding it; none if there is no such.
+// What is sent in the place of byte b: b itself, or on Windows and under
+// node, for b from 0x80 on, the shortest UTF-8 character holding it; none if
+// there is no such.
 std::optional<std::string> piece_for(unsigned char b) {
   const std::string byte(1, static_cast<char>(b));
-  if (!kWindowsProgram || b < 0x80) return byte;
+  if (!kOnlyUtf8Words || b < 0x80) return byte;
   if (b <= 0xBF) return "\xC2" + byte;  // U+0080 to U+00BF
   if (b <= 0xC1 || b >= 0xF5) return std::nullopt;
   if (b <= 0xDF) return byte + "\x80";

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "argcalc_under_test.hpp"
+#include "limit_inputs.hpp"
 #include "run_argcalc.hpp"
 
 namespace {
@@ -97,6 +98,19 @@ TEST(DeepNesting, StrayCharacterDeepInsideIsReportedAtItsColumn) {
   EXPECT_EQ(run.out, text + "\n" + std::string(levels + 1 - 16, ' ') + "syntax error ---^\n");
 }
 
+// Whether the program is a WASI module whose one stack, the one it is linked
+// with whatever the process's limits, cannot hold `levels` levels.
+bool beyond_module_stack(size_t levels) {
+  return kWasiProgram && stack_reservation(levels) > kModuleStack;
+}
+
+// Beyond that stack the program says so, and evaluates nothing.
+void expect_not_enough_memory(const RunResult& run) {
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, kNoMemory);
+}
+
 // A larger stack limit lets the kernel pass up to 6 MiB of arguments.
 TEST(DeepNesting, EvaluatesWithUnlimitedStack) {
   rlimit limit;
@@ -106,10 +120,19 @@ TEST(DeepNesting, EvaluatesWithUnlimitedStack) {
   std::vector<std::string> brackets = as_words(repeat("(", levels) + "1" + repeat(")", levels));
   const RunOptions unlimited{.stack_limit = RLIM_INFINITY, .environment = kNoEnvironment};
   RunResult run = run_argcalc_with(brackets, unlimited);
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, "1\n");
-  run = run_argcalc_with(as_words(power_chain(fitting(2000000, 2, 1))), unlimited);
-  EXPECT_EQ(run.out, "2\n");
+  if (beyond_module_stack(levels)) {
+    expect_not_enough_memory(run);
+  } else {
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "1\n");
+  }
+  const size_t powers = fitting(2000000, 2, 1);
+  run = run_argcalc_with(as_words(power_chain(powers)), unlimited);
+  if (beyond_module_stack(powers)) {
+    expect_not_enough_memory(run);
+  } else {
+    EXPECT_EQ(run.out, "2\n");
+  }
 }
 
 TEST(DeepNesting, EvaluatesWithLargeFiniteStack) {
@@ -120,6 +143,10 @@ TEST(DeepNesting, EvaluatesWithLargeFiniteStack) {
   const size_t levels = fitting(2500000, 2, 1);
   RunResult run = run_argcalc_with(as_words(repeat("(", levels) + "1" + repeat(")", levels)),
                                    {.stack_limit = large, .environment = kNoEnvironment});
+  if (beyond_module_stack(levels)) {
+    expect_not_enough_memory(run);
+    return;
+  }
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, "1\n");
 }

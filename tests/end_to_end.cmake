@@ -9,6 +9,8 @@
 #   ARGCALC_EMULATOR        what runs it, a list; empty for a native build
 #   ARGCALC_EMULATOR_ENV    "NAME=value" entries the emulator needs, a list
 #   ARGCALC_WINDOWS_PROGRAM ON when the executable is a Windows one
+#   ARGCALC_WASI_STACK      the stack of a WASI module, in bytes; empty or
+#                           unset for other executables
 #   ARGCALC_TEST_FIXTURE    a test fixture every test requires, or empty
 #   ARGCALC_SOURCE_DIR      the project's sources, for the documentation
 
@@ -63,6 +65,11 @@ set_cpp_bool(ARGCALC_STATIC_VALUE ARGCALC_STATIC AND NOT ARGCALC_EMULATOR)
 set_cpp_bool(ARGCALC_SANITIZED_VALUE ARGCALC_SANITIZE)
 set_cpp_bool(ARGCALC_REFERENCE_PLATFORM_VALUE ARGCALC_REFERENCE_PLATFORM)
 set_cpp_bool(ARGCALC_WINDOWS_PROGRAM_VALUE ARGCALC_WINDOWS_PROGRAM)
+set_cpp_bool(ARGCALC_WASI_PROGRAM_VALUE ARGCALC_WASI_STACK)
+set(ARGCALC_MODULE_STACK_VALUE 0)
+if(ARGCALC_WASI_STACK)
+  set(ARGCALC_MODULE_STACK_VALUE ${ARGCALC_WASI_STACK})
+endif()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/argcalc_under_test.hpp.in
                ${CMAKE_CURRENT_BINARY_DIR}/argcalc_under_test.hpp.in @ONLY)
 file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/generated/argcalc_under_test.hpp

@@ -1,15 +1,17 @@
 // The evaluation's own stack: the task runs on it to its end, and a task that
 // goes deeper than the stack faults at the guard page below it instead of
-// writing into whatever memory lies there.
+// writing into whatever memory lies there (on WASI, the module's one stack,
+// below its data).
 
 #include "input/new_stack.hpp"
 
 #include <gtest/gtest.h>
 #ifdef __linux__
 #include <sys/wait.h>
-#endif
 
 #include <csignal>
+#endif
+
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -39,7 +41,12 @@ TEST(NewStack, RunsTheTaskOnItToItsEnd) {
   std::uintptr_t distance = result.local > reinterpret_cast<std::uintptr_t>(&here)
                                 ? result.local - reinterpret_cast<std::uintptr_t>(&here)
                                 : reinterpret_cast<std::uintptr_t>(&here) - result.local;
+#ifdef __wasi__
+  // WASI has the one stack: the task runs on it, just below the caller.
+  EXPECT_LT(distance, kStackSize) << "the task ran on another stack";
+#else
   EXPECT_GT(distance, kStackSize) << "the task ran on the caller's stack";
+#endif
 }
 
 TEST(NewStack, NoSizeZeroStack) {
@@ -59,6 +66,29 @@ TEST(NewStack, RefusesSizesBeyondTheAddressSpace) {
     EXPECT_FALSE(argcalc::run_on_new_stack(size, note, &result)) << size;
     EXPECT_FALSE(result.ran) << size;
   }
+}
+#endif
+
+#ifdef __wasi__
+int static_data = 1;
+
+// The module's stack lies below its data, from address 0 up: running past
+// its end traps instead of overwriting the data.
+TEST(NewStack, TheStackLiesBelowTheData) {
+  volatile char here = 0;
+  EXPECT_LT(reinterpret_cast<std::uintptr_t>(&here),
+            reinterpret_cast<std::uintptr_t>(&static_data));
+}
+
+// What is left of it, down to address 0, and no more.
+TEST(NewStack, HoldsWhatIsLeftOfTheStack) {
+  volatile char here = 0;
+  auto left = reinterpret_cast<std::uintptr_t>(&here);
+  EXPECT_TRUE(argcalc::main_stack_holds(left / 2));
+  EXPECT_FALSE(argcalc::main_stack_holds(left + 1));
+  probe result;
+  EXPECT_FALSE(argcalc::run_on_new_stack(left + 1, note, &result));
+  EXPECT_FALSE(result.ran);
 }
 #endif
 

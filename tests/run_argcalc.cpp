@@ -128,15 +128,16 @@ size_t utf8_character_at(const std::string& word, size_t i) {
 // The word to start the program with so that it receives `word`. A Windows
 // program gets its command line as UTF-16: Wine converts the UTF-8 words it is
 // started with (the tests give it the C.UTF-8 locale), and argcalc turns each
-// word back into UTF-8, so a word arrives as it is sent if it is UTF-8. Bytes
-// that are no UTF-8 text would arrive as other characters: a table must send
-// them inside whole UTF-8 characters there, and a word that does not is a
-// fault of the table.
+// word back into UTF-8, so a word arrives as it is sent if it is UTF-8. Under
+// node a WASI module gets the words node decoded as UTF-8, encoded again.
+// Bytes that are no UTF-8 text would arrive as other characters: a table must
+// send them inside whole UTF-8 characters there, and a word that does not is
+// a fault of the table.
 const std::string& as_sent(const std::string& word) {
-  if (!kWindowsProgram) return word;
+  if (!kOnlyUtf8Words) return word;
   for (size_t i = 0; i < word.size();) {
     size_t length = utf8_character_at(word, i);
-    if (length == 0) throw std::invalid_argument("a word for a Windows program that is not UTF-8");
+    if (length == 0) throw std::invalid_argument("a word for this program that is not UTF-8");
     i += length;
   }
   return word;

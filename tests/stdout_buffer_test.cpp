@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#ifndef _WIN32
+#if defined(__wasi__)
+TEST(OutputReset, CapturesTheStandardStreams) {
+  GTEST_SKIP() << "WASI has no dup or dup2 to capture the standard streams with";
+}
+#elif !defined(_WIN32)
 #include <fcntl.h>
 #include <unistd.h>
 

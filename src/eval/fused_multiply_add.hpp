@@ -8,9 +8,10 @@
 namespace argcalc {
 
 // mingw-w64's fma rounds the product and then the sum, so an exact tie such
-// as 12345678901234568 x 10 + 8 can go the wrong way; there the program's own
-// is used. Everywhere else the C library's is correctly rounded, and faster.
-#if defined(__MINGW32__)
+// as 12345678901234568 x 10 + 8 can go the wrong way, and wasi-libc's gives
+// +0 where a negative product underflows to -0; there the program's own is
+// used. Everywhere else the C library's is correctly rounded, and faster.
+#if defined(__MINGW32__) || defined(__wasi__)
 inline constexpr bool kPlatformFmaRoundsOnce = false;
 #else
 inline constexpr bool kPlatformFmaRoundsOnce = true;

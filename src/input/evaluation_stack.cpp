@@ -29,6 +29,12 @@ namespace {
 #endif
 #if !defined(__OPTIMIZE__) || defined(ARGCALC_LARGE_FRAMES)
 constexpr std::size_t kStackPerLevel = 2048;
+#elif defined(__wasm__)
+// A WebAssembly frame keeps in linear memory only what must have an address:
+// a function's name buffer, 16 bytes for each byte of its name and argument
+// that opens a level (the other levels take none there). The engine's own
+// stack holds the rest, and its host sizes that.
+constexpr std::size_t kStackPerLevel = 32;
 #elif defined(_WIN64)
 constexpr std::size_t kStackPerLevel = 256;
 #elif defined(__x86_64__) || defined(__i386__) || defined(__arm__)

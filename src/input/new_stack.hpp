@@ -1,5 +1,6 @@
 // A stack of the evaluation's own, from the platform: a thread whose stack is
-// reserved address space, touched only as deep as the nesting goes.
+// reserved address space, touched only as deep as the nesting goes. (WASI has
+// no threads: there the one stack the module is linked with serves.)
 #pragma once
 
 #include <cstddef>
