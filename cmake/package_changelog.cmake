@@ -61,11 +61,17 @@ function(argcalc_write_changelogs changelog package maintainer rpm_release debia
   set(version "")
   set(debian_trailer "")
   set(number 0)
+  set(unreleased_at "")
   foreach(line IN LISTS lines)
     math(EXPR number "${number} + 1")
     if(line STREQUAL "## Unreleased" AND NOT version STREQUAL "")
       message(FATAL_ERROR "${changelog}:${number}: '## Unreleased' comes after a release; "
                           "it goes on top, above the newest")
+    elseif(line STREQUAL "## Unreleased" AND NOT unreleased_at STREQUAL "")
+      message(FATAL_ERROR "${changelog}:${number}: a second '## Unreleased' (the first is at "
+                          "line ${unreleased_at}): the changes not yet released go under one")
+    elseif(line STREQUAL "## Unreleased")
+      set(unreleased_at ${number})
     elseif(line MATCHES "${_argcalc_changelog_heading}")
       set(version ${CMAKE_MATCH_1})
       set(year ${CMAKE_MATCH_2})
