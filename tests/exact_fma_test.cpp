@@ -180,7 +180,7 @@ TEST_F(AgainstLibrary, WholeDigitSteps) {
 // them down through the subnormals to 0, with sums from 0 to far above.
 TEST_F(AgainstLibrary, FractionDigitSteps) {
   double w = 0.1;
-  for (int place = 0; w != 0; ++place, w = w / 10.0) {
+  for (; w != 0; w = w / 10.0) {
     for (int i = 0; i < 400; ++i) {
       int scale = std::ilogb(w) + below(70) - 4;
       double v = i % 8 == 0 ? 0.0 : near_power(scale < -1074 ? -1074 : scale);

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,9 +20,12 @@ namespace {
 
 // strace and its options that fail the calls `injections` name, each given as
 // "call:error=ERRNO:when=COUNT" (a COUNT of "2+" fails the second call and
-// every one after it), and trace those calls alone.
-std::vector<std::string> strace_injecting(const std::vector<std::string>& injections) {
-  std::vector<std::string> tool = {kStracePath, "-f", "-o", "/dev/null"};
+// every one after it), and trace those calls alone: in every thread, or in
+// the first one only.
+std::vector<std::string> strace_injecting(const std::vector<std::string>& injections,
+                                          bool every_thread = true) {
+  std::vector<std::string> tool = {kStracePath, "-o", "/dev/null"};
+  if (every_thread) tool.insert(tool.begin() + 1, "-f");
   std::string calls;
   for (const std::string& injection : injections) {
     calls += (calls.empty() ? "" : ",") + injection.substr(0, injection.find(':'));
@@ -29,6 +35,34 @@ std::vector<std::string> strace_injecting(const std::vector<std::string>& inject
   tool.push_back("-e");
   tool.push_back("trace=" + calls);
   return tool;
+}
+
+// The count of the first mprotect call that is the program's own: a C
+// run-time's static start may protect its relocated data first (glibc's
+// does, musl's does not). start_only, linked as argcalc is, shows how many
+// it makes. None without start_only.
+std::optional<int> first_own_mprotect() {
+  static const std::optional<int> first = []() -> std::optional<int> {
+    if (!has_start_only()) return std::nullopt;
+    RunResult run =
+        run_start_only({}, {.tool = {kStracePath, "-o", "/dev/stderr", "-e", "trace=mprotect"}});
+    int calls = 0;
+    for (std::size_t at = 0; (at = run.err.find("mprotect(", at)) != std::string::npos; ++at) {
+      if (at == 0 || run.err[at - 1] == '\n') ++calls;
+    }
+    return calls + 1;
+  }();
+  return first;
+}
+
+// The injections with "when=own" made "when=N", N the count of the first
+// mprotect of the program's own.
+std::vector<std::string> with_own_mprotect(std::vector<std::string> injections, int first) {
+  for (std::string& injection : injections) {
+    const std::size_t at = injection.find("when=own");
+    if (at != std::string::npos) injection.replace(at + 5, 3, std::to_string(first));
+  }
+  return injections;
 }
 
 // strace makes the call fail without running it. An emulator makes the
@@ -56,10 +90,14 @@ bool loader_makes(const std::string& injection) {
 struct FaultCase {
   const char* call;
   const char* error;
-  int first_own = 1;  // the count of the first call that is the program's own
+  // The count of the first call that is the program's own; 0 for mprotect's,
+  // worked out.
+  int first_own = 1;
   // Whether it may fail every time. A descriptor that polls writable but
   // never takes a byte, or a poll interrupted forever, exists only here.
   bool persistent = true;
+  // Whether it fails in every thread, or in the first one only.
+  bool every_thread = true;
 };
 
 TEST(FaultInjection, EveryOwnSystemCallThatFailsEndsSoundly) {
@@ -71,11 +109,14 @@ TEST(FaultInjection, EveryOwnSystemCallThatFailsEndsSoundly) {
       {"munmap", "EINVAL"},
       {"clone3", "EAGAIN"},
       {"clone", "EAGAIN"},
-      {"futex", "EAGAIN"},
+      // A wait may end with EAGAIN, a wake never does: the waits are the
+      // first thread's, for the evaluation's thread, which in musl wakes
+      // that wait as it ends.
+      {"futex", "EAGAIN", 1, true, false},
       {"poll", "EINTR", 1, false},
       {"rt_sigprocmask", "EINVAL"},
-      // The C run-time's start-up protects its relocated data first.
-      {"mprotect", "ENOMEM", 2},
+      // After the C run-time's start-up, which may protect its data first.
+      {"mprotect", "ENOMEM", 0},
   };
   const std::vector<std::vector<std::string>> inputs = {{"2*(3+4)"},
                                                         {"(1+2"},
@@ -87,16 +128,22 @@ TEST(FaultInjection, EveryOwnSystemCallThatFailsEndsSoundly) {
     RunResult expected = run_argcalc(words);
     for (const FaultCase& f : kFaults) {
       if (loader_makes(f.call)) continue;
+      int first_own = f.first_own;
+      if (first_own == 0) {
+        if (!first_own_mprotect()) continue;
+        first_own = *first_own_mprotect();
+      }
       // The first three calls in turn, then every call from the first on.
-      const std::string first = std::to_string(f.first_own);
+      const std::string first = std::to_string(first_own);
       for (const std::string& when :
-           {first, std::to_string(f.first_own + 1), std::to_string(f.first_own + 2), first + "+"}) {
+           {first, std::to_string(first_own + 1), std::to_string(first_own + 2), first + "+"}) {
         if (when.back() == '+' && !f.persistent) continue;
         SCOPED_TRACE(std::string(f.call) + " failing with " + f.error + " at call " + when +
                      " on " + words[0].substr(0, 20));
         RunResult run = run_argcalc_with(
             words, {.tool = strace_injecting({std::string(f.call) + ":error=" + f.error +
-                                              ":when=" + when}),
+                                              ":when=" + when},
+                                             f.every_thread),
                     .stack_limit = kCommonStackLimit});
         bool normal = run.status == expected.status && run.out == expected.out && run.err.empty();
         bool one_line = run.status == 1 && !run.err.empty() &&
@@ -148,8 +195,9 @@ void PrintTo(const InjectedCase& c, std::ostream* os) {
 
 const std::vector<std::string> kNoThreads = {"clone3:error=EAGAIN:when=1+",
                                              "clone:error=EAGAIN:when=1+"};
-// The C run-time's start-up makes the first call itself.
-const std::vector<std::string> kNoGuardPages = {"mprotect:error=ENOMEM:when=2+"};
+// From the program's own first call on (the C run-time's start-up may make
+// some before it).
+const std::vector<std::string> kNoGuardPages = {"mprotect:error=ENOMEM:when=own+"};
 const std::vector<std::string> kFullOutput = {"write:error=EAGAIN:when=1"};
 
 std::vector<std::string> with(std::vector<std::string> injections, const std::string& more) {
@@ -226,7 +274,13 @@ TEST_P(Injected, EndsAsDesigned) {
   }
   // No environment: the rows' stack limits leave the command line half of
   // them, which the input's words are sized to, not the builder's variables.
-  RunOptions options{.tool = strace_injecting(c.injections),
+  std::vector<std::string> injections = c.injections;
+  if (std::any_of(injections.begin(), injections.end(),
+                  [](const std::string& i) { return i.find("when=own") != std::string::npos; })) {
+    if (!first_own_mprotect()) GTEST_SKIP() << "no start_only program to count the start's calls";
+    injections = with_own_mprotect(injections, *first_own_mprotect());
+  }
+  RunOptions options{.tool = strace_injecting(injections),
                      .environment = kNoEnvironment,
                      .seconds_at_most = 60};
   switch (c.stack) {

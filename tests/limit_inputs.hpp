@@ -17,18 +17,21 @@ inline constexpr rlim_t kMiB = rlim_t{1} << 20;
 // stack for a deep input would overflow it.
 inline constexpr rlim_t kCommonStackLimit = 8 * kMiB;
 
-inline const std::string kNoMemory = "argcalc: not enough memory to evaluate this expression\n";
+// The figures worked out at run time are each test file's own (const, not
+// inline): a file's tables made at start-up copy them, and only within one
+// file is that order certain with every compiler and linker.
+const std::string kNoMemory = "argcalc: not enough memory to evaluate this expression\n";
 
 inline std::vector<std::string> brackets(size_t levels) {
   return as_words(repeat("(", levels) + "1" + repeat(")", levels));
 }
 
 // Deep enough to need a stack of its own, and as deep as the command line holds.
-inline const size_t kLevels = fitting(200000, 2, 1);
+const size_t kLevels = fitting(200000, 2, 1);
 
 // 300,002 bytes of input, echoed with a caret line as long: 600,006 bytes.
 // A Windows command line holds about 32,000 bytes, echoed in 64,000.
-inline const size_t kReportTerms = fitting(150000, 2, 2);
+const size_t kReportTerms = fitting(150000, 2, 2);
 inline std::vector<std::string> long_report_words() {
   return as_words(repeat("1+", kReportTerms) + "1)");
 }

@@ -17,15 +17,34 @@ if(ARGCALC_ZIG_TARGET MATCHES "-macos")
   set(CMAKE_SYSTEM_NAME Darwin)
   # As macOS's own uname -m names it.
   string(REPLACE aarch64 arm64 processor "${processor}")
+elseif(CMAKE_HOST_SYSTEM_NAME STREQUAL "Linux" AND processor STREQUAL CMAKE_HOST_SYSTEM_PROCESSOR)
+  # A static Linux program of this machine's processor runs here whatever its
+  # C library: no cross build, so configure's checks run their programs and
+  # the tests run the program itself.
 else()
   set(CMAKE_SYSTEM_NAME Linux)
 endif()
 set(CMAKE_SYSTEM_PROCESSOR ${processor})
 set(CMAKE_CXX_COMPILER ${ARGCALC_ZIG} c++ -target ${ARGCALC_ZIG_TARGET})
+# GoogleTest's project enables C as well.
+set(CMAKE_C_COMPILER ${ARGCALC_ZIG} cc -target ${ARGCALC_ZIG_TARGET})
 # CMake's probe of the compiler's defaults passes -Wl,-v, which zig refuses:
 # what it would have found on these 64-bit targets.
 set(CMAKE_SIZEOF_VOID_P 8)
-# zig's own archiver writes the symbol index its linker reads.
-set(CMAKE_CXX_ARCHIVE_CREATE "${ARGCALC_ZIG} ar qc <TARGET> <LINK_FLAGS> <OBJECTS>")
-set(CMAKE_CXX_ARCHIVE_APPEND "${ARGCALC_ZIG} ar q <TARGET> <LINK_FLAGS> <OBJECTS>")
-set(CMAKE_CXX_ARCHIVE_FINISH "${ARGCALC_ZIG} ranlib <TARGET>")
+# zig's own archiver writes the symbol index its linker reads, and reads the
+# bitcode of its clang, which the system's llvm-ar may be too old for: its
+# rules, link-time optimised ones included, are set once CMake has set its own.
+if(NOT CMAKE_USER_MAKE_RULES_OVERRIDE)
+  set(CMAKE_USER_MAKE_RULES_OVERRIDE ${CMAKE_CURRENT_LIST_DIR}/zig_archive_rules.cmake)
+endif()
+# An optimised program unless the build type is given.
+set(CMAKE_BUILD_TYPE_INIT Release)
+# This machine's GoogleTest is built for its own C++ library, not zig's
+# libc++: the tests build GoogleTest from its sources.
+set(ARGCALC_GTEST_FROM_SOURCE ON)
+# zig's musl has an fma that gives +0 for a negative product that underflows
+# to -0 plus +0: where configure cannot run its check of fma (a cross build),
+# the program's own is the one.
+if(ARGCALC_ZIG_TARGET MATCHES "-musl")
+  set(ARGCALC_OWN_FMA_UNCHECKED ON)
+endif()
