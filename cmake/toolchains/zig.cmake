@@ -42,9 +42,16 @@ set(CMAKE_BUILD_TYPE_INIT Release)
 # This machine's GoogleTest is built for its own C++ library, not zig's
 # libc++: the tests build GoogleTest from its sources.
 set(ARGCALC_GTEST_FROM_SOURCE ON)
-# zig's musl has an fma that gives +0 for a negative product that underflows
-# to -0 plus +0: where configure cannot run its check of fma (a cross build),
-# the program's own is the one.
-if(ARGCALC_ZIG_TARGET MATCHES "-musl")
+# A macOS program gets zig's own sin, cos, tan, exp, log, log10, fma and fmod,
+# which zig's linker takes ahead of the system's, as the program is told.
+if(ARGCALC_ZIG_TARGET MATCHES "-macos")
+  set(ARGCALC_ZIG_MATH ON)
+endif()
+# On x86-64 fma is a call (arm64 has an instruction for it), and where
+# configure cannot run its check of it (a cross build) the program's own is
+# the one: musl's gives +0 for a negative product that underflows to -0 plus
+# +0, and zig's own gives NaN where the addend is far above the product
+# (fma(1e-300, 1, 1e300)).
+if(processor STREQUAL "x86_64")
   set(ARGCALC_OWN_FMA_UNCHECKED ON)
 endif()

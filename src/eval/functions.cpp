@@ -34,10 +34,10 @@ constexpr named_function kFunctions[] = {
     {"asinh", [](double x) { return math::asinh(x); }},
     {"acosh", [](double x) { return math::acosh(x); }},
     {"atanh", [](double x) { return math::atanh(x); }},
-    {"ln", [](double x) { return std::log(x); }},
+    {"ln", [](double x) { return math::log(x); }},
     // Base 2, as the quotient of two rounded natural logarithms: powers of two
     // come out exact, other values may differ from log2 in the last bit.
-    {"log", [](double x) { return std::log(x) / std::log(2.0); }},
+    {"log", [](double x) { return math::log(x) / math::log(2.0); }},
 };
 
 }  // namespace

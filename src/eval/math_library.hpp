@@ -2,6 +2,7 @@
 // are far from glibc's, better ones, chosen when the program is built.
 #pragma once
 
+#include <cfloat>
 #include <cmath>
 
 #include "eval/inverse_hyperbolic.hpp"
@@ -43,6 +44,24 @@ inline double pow(double x, double y) { return std::pow(x, y); }
 inline double asinh(double x) { return std::asinh(x); }
 inline double acosh(double x) { return std::acosh(x); }
 inline double atanh(double x) { return std::atanh(x); }
+#endif
+
+#if defined(ARGCALC_ZIG_MATH)
+// zig's linker puts zig's own sin, cos, tan, exp, log, log10, fma and fmod
+// into a macOS program ahead of the system's (the build says so with
+// ARGCALC_ZIG_MATH). Its log and log10 are far off for a subnormal argument
+// (log(2^-1074) is -746.52 there, not -744.44): that is scaled into the
+// normal range first, which keeps them within a unit of glibc's.
+inline double log(double x) {
+  return x > 0.0 && x < DBL_MIN ? std::log(x * 0x1p54) - 54.0 * 0x1.62e42fefa39efp-1 : std::log(x);
+}
+inline double log10(double x) {
+  return x > 0.0 && x < DBL_MIN ? std::log10(x * 0x1p54) - 54.0 * 0x1.34413509f79ffp-2
+                                : std::log10(x);
+}
+#else
+inline double log(double x) { return std::log(x); }
+inline double log10(double x) { return std::log10(x); }
 #endif
 
 }  // namespace argcalc::math

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "eval/ieee_double.hpp"
+#include "eval/math_library.hpp"
 #include "output/exact_digits.hpp"
 #include "output/stdout_buffer.hpp"
 
@@ -29,7 +30,7 @@ std::size_t non_finite_text(double value, char* out) {
 // that power's exponent counts as the power (99999999999999.875 counts 15).
 // Undefined for zero, where the logarithm is minus infinity.
 int digit_count(double value) {
-  return static_cast<int>(std::floor(std::log10(std::fabs(value))) + 1.0);
+  return static_cast<int>(std::floor(math::log10(std::fabs(value))) + 1.0);
 }
 
 int precision_for(int digits) {
