@@ -31,16 +31,20 @@ elseif(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
 else()
   if(NOT DEFINED ARGCALC_LIBRARY_FMA_RUNS)
     message(CHECK_START "Comparing the C library's fma with the program's own")
-    # With the flags of this build, so that the fma checked is the one it calls.
+    # With the flags of this build (the options so far: IEEE arithmetic on
+    # 32-bit x86 and Alpha), so that the fma checked is the one it calls.
+    set(fma_check_configuration "${CMAKE_TRY_COMPILE_CONFIGURATION}")
     set(CMAKE_TRY_COMPILE_CONFIGURATION ${CMAKE_BUILD_TYPE})
+    get_directory_property(fma_check_options COMPILE_OPTIONS)
     try_run(ARGCALC_LIBRARY_FMA_RUNS fma_check_compiles
       SOURCES ${CMAKE_CURRENT_LIST_DIR}/checks/library_fma.cpp
               ${PROJECT_SOURCE_DIR}/src/eval/exact_fma.cpp
       CMAKE_FLAGS -DINCLUDE_DIRECTORIES=${PROJECT_SOURCE_DIR}/src
-      COMPILE_DEFINITIONS -ffp-contract=off -fno-fast-math
+      COMPILE_DEFINITIONS ${fma_check_options}
       CXX_STANDARD 20
       COMPILE_OUTPUT_VARIABLE fma_check_compile_output
       RUN_OUTPUT_VARIABLE fma_check_output)
+    set(CMAKE_TRY_COMPILE_CONFIGURATION "${fma_check_configuration}")
     if(NOT fma_check_compiles)
       message(FATAL_ERROR "The check of the C library's fma does not build:\n${fma_check_compile_output}")
     endif()
