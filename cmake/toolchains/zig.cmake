@@ -39,6 +39,14 @@ if(NOT CMAKE_USER_MAKE_RULES_OVERRIDE)
 endif()
 # An optimised program unless the build type is given.
 set(CMAKE_BUILD_TYPE_INIT Release)
+# zig builds its C++ and C libraries anew for each optimisation a program is
+# linked with: configure's checks link with the build type's flags, as the
+# program does, so that they are built once for both.
+if(CMAKE_BUILD_TYPE)
+  set(CMAKE_TRY_COMPILE_CONFIGURATION ${CMAKE_BUILD_TYPE})
+else()
+  set(CMAKE_TRY_COMPILE_CONFIGURATION ${CMAKE_BUILD_TYPE_INIT})
+endif()
 # This machine's GoogleTest is built for its own C++ library, not zig's
 # libc++: the tests build GoogleTest from its sources.
 set(ARGCALC_GTEST_FROM_SOURCE ON)
