@@ -4,7 +4,7 @@
 // streams, its exit status the process's, and nothing of node's on standard
 // error.
 //
-//   require('./lib/run.js').run('/path/to/argcalc.wasm', process.argv.slice(2));
+//   require('./lib/run.cjs').run('/path/to/argcalc.wasm', process.argv.slice(2));
 //
 // Deep nesting needs more stack than node's main thread has: an input with
 // many bytes that can open a level of nesting runs in a worker thread whose
