@@ -1,14 +1,14 @@
 'use strict';
-// Runs a WASI command module (wasm32-wasi, WASI preview 1) under node as a
-// native program runs: its arguments as given, the process's own standard
-// streams, its exit status the process's, and nothing of node's on standard
-// error.
+// Runs a WASI command module (wasm32-wasi, WASI preview 1) under node (18
+// and later), Bun or Deno as a native program runs: its arguments as given,
+// the process's own standard streams, its exit status the process's, and
+// nothing of the runtime's on standard error.
 //
 //   require('./lib/run.cjs').run('/path/to/argcalc.wasm', process.argv.slice(2));
 //
-// Deep nesting needs more stack than node's main thread has: an input with
-// many bytes that can open a level of nesting runs in a worker thread whose
-// stack is sized for them, as the native program sizes its own. Where the
+// Deep nesting needs more stack than node's main thread has: an input that
+// can reach many levels of nesting runs in a worker thread whose stack is
+// sized for them, as the native program sizes its own. Where the
 // engine still runs out, or the stack or the module's memory cannot be had,
 // the program's own report ends the run.
 
@@ -41,6 +41,9 @@ const kNotEnoughMemory = 'argcalc: not enough memory to evaluate this expression
 const kStackPerLevel = 400;
 const kStackBase = 2 * 1024 * 1024;
 const kMainThreadLevels = 1000;
+// Bun and Deno give a worker thread a stack of their own size, no larger
+// than the main thread's: there every input runs on the main thread.
+const kSizedThreadStacks = !process.versions.bun && !process.versions.deno;
 
 // The most levels of nesting the module's evaluation can reach on these
 // words, counted as the module counts them: the most bytes that can hold a
@@ -150,7 +153,7 @@ function run(modulePath, args) {
   const module = new WebAssembly.Module(fs.readFileSync(modulePath));
   const argv = [path.basename(modulePath, '.wasm'), ...args];
   const levels = mostLevels(args);
-  if (levels <= kMainThreadLevels) {
+  if (levels <= kMainThreadLevels || !kSizedThreadStacks) {
     process.exitCode = start(module, argv);
     return;
   }
