@@ -43,6 +43,7 @@ std::string power_chain(size_t operands) {
 const size_t kBrackets = fitting(500000, 2, 1);
 const size_t kPowers = fitting(500000, 2, 1);
 const size_t kExponents = fitting(300000, 2, 1);
+const size_t kSignedExponents = fitting(300000, 3, 1);
 const size_t kArguments = fitting(200000, 5, 3);
 const size_t kSums = fitting(300000, 4, 1);
 
@@ -52,6 +53,7 @@ const DeepCase kDefaultStack[] = {
     {"PowerChain", power_chain(kPowers), "2\n"},
     {"ExponentChain", "1" + repeat("e0", kExponents), "1\n"},
     {"UpperCaseExponentChain", "1" + repeat("E0", kExponents), "1\n"},
+    {"SignedExponentChain", "1" + repeat("e-0", kSignedExponents), "1\n"},
     {"FunctionArguments", repeat("abs(", kArguments) + "0-1" + repeat(")", kArguments), "1\n"},
     {"SumInsideDeepBrackets", repeat("(1+", kSums) + "1" + repeat(")", kSums),
      std::to_string(kSums + 1) + "\n"},

@@ -9,8 +9,9 @@ const workerThreads = require('node:worker_threads');
 
 function failure(how) {
   if (how === 'stack') return new RangeError('Maximum call stack size exceeded');
-  const error = new Error(how === 'start' ? 'Worker initialization failure' : 'Worker terminated due to reaching memory limit');
-  error.code = how === 'start' ? 'ERR_WORKER_INIT_FAILED' : 'ERR_WORKER_OUT_OF_MEMORY';
+  const start = how === 'start';
+  const error = new Error(start ? 'Worker initialization failure' : 'Worker out of memory');
+  error.code = start ? 'ERR_WORKER_INIT_FAILED' : 'ERR_WORKER_OUT_OF_MEMORY';
   return error;
 }
 

@@ -71,7 +71,10 @@ function mostLevels(args) {
       } else if ((c === 41 || c === 93) && saved.length > 0) {
         open -= here;
         here = saved.pop();
-      } else if (c === 42 || c === 47 || c === 37 || ((c === 43 || c === 45) && previous !== 101 && previous !== 69)) {
+      } else if (
+        c === 42 || c === 47 || c === 37 ||
+        ((c === 43 || c === 45) && previous !== 101 && previous !== 69)
+      ) {
         open -= here;
         here = 0;
       }
@@ -84,14 +87,15 @@ function mostLevels(args) {
 // WASI's error numbers are those of these names, in this order from 1: a
 // failed write reaches the module as the number its C library reports with
 // the native program's words ("No space left on device").
-const kWasiErrors = (
-  '2BIG ACCES ADDRINUSE ADDRNOTAVAIL AFNOSUPPORT AGAIN ALREADY BADF BADMSG BUSY CANCELED CHILD ' +
-  'CONNABORTED CONNREFUSED CONNRESET DEADLK DESTADDRREQ DOM DQUOT EXIST FAULT FBIG HOSTUNREACH IDRM ' +
-  'ILSEQ INPROGRESS INTR INVAL IO ISCONN ISDIR LOOP MFILE MLINK MSGSIZE MULTIHOP NAMETOOLONG NETDOWN ' +
-  'NETRESET NETUNREACH NFILE NOBUFS NODEV NOENT NOEXEC NOLCK NOLINK NOMEM NOMSG NOPROTOOPT NOSPC ' +
-  'NOSYS NOTCONN NOTDIR NOTEMPTY NOTRECOVERABLE NOTSOCK NOTSUP NOTTY NXIO OVERFLOW OWNERDEAD PERM ' +
-  'PIPE PROTO PROTONOSUPPORT PROTOTYPE RANGE ROFS SPIPE SRCH STALE TIMEDOUT TXTBSY XDEV NOTCAPABLE'
-).split(' ');
+const kWasiErrors = [
+  '2BIG ACCES ADDRINUSE ADDRNOTAVAIL AFNOSUPPORT AGAIN ALREADY BADF BADMSG BUSY',
+  'CANCELED CHILD CONNABORTED CONNREFUSED CONNRESET DEADLK DESTADDRREQ DOM DQUOT EXIST',
+  'FAULT FBIG HOSTUNREACH IDRM ILSEQ INPROGRESS INTR INVAL IO ISCONN ISDIR LOOP MFILE',
+  'MLINK MSGSIZE MULTIHOP NAMETOOLONG NETDOWN NETRESET NETUNREACH NFILE NOBUFS NODEV',
+  'NOENT NOEXEC NOLCK NOLINK NOMEM NOMSG NOPROTOOPT NOSPC NOSYS NOTCONN NOTDIR NOTEMPTY',
+  'NOTRECOVERABLE NOTSOCK NOTSUP NOTTY NXIO OVERFLOW OWNERDEAD PERM PIPE PROTO',
+  'PROTONOSUPPORT PROTOTYPE RANGE ROFS SPIPE SRCH STALE TIMEDOUT TXTBSY XDEV NOTCAPABLE',
+].join(' ').split(' ');
 const kWasiEio = 1 + kWasiErrors.indexOf('IO');
 
 // WASI's fd_write, made here on every runtime: not every runtime's own says
@@ -134,7 +138,9 @@ function start(module, argv) {
       return new WASI({ version: 'preview1', args: argv, returnOnExit: true });
     });
     // node 18's and Bun's WASI have no getImportObject.
-    const calls = { ...(wasi.getImportObject ? wasi.getImportObject().wasi_snapshot_preview1 : wasi.wasiImport) };
+    const calls = {
+      ...(wasi.getImportObject ? wasi.getImportObject().wasi_snapshot_preview1 : wasi.wasiImport),
+    };
     let memory = null;
     calls.fd_write = (fd, iovs, count, writtenAt) => writeAll(memory, fd, iovs, count, writtenAt);
     const instance = new WebAssembly.Instance(module, { wasi_snapshot_preview1: calls });
