@@ -67,6 +67,24 @@ function(markdown_headings text wanted_level out)
   set(${out} "${titles}" PARENT_SCOPE)
 endfunction()
 
+# The anchors of the headings of `text`, as a link "file.md#anchor" names
+# them, into `out`: the title in lower case, its spaces as "-", without
+# what is neither a letter, a digit, "-" nor "_" ("With node: the npm
+# package" is with-node-the-npm-package).
+function(markdown_anchors text out)
+  set(anchors "")
+  foreach(level 1 2 3 4 5 6)
+    markdown_headings("${text}" ${level} titles)
+    foreach(title IN LISTS titles)
+      string(TOLOWER "${title}" anchor)
+      string(REGEX REPLACE "[^a-z0-9 _-]" "" anchor "${anchor}")
+      string(REPLACE " " "-" anchor "${anchor}")
+      list(APPEND anchors "${anchor}")
+    endforeach()
+  endforeach()
+  set(${out} "${anchors}" PARENT_SCOPE)
+endfunction()
+
 # The lines under the first heading of `text` titled `heading`, of any
 # level, up to the next heading of the same or a higher level, into `out`;
 # `found` is TRUE where the text has that heading. Headings inside fenced

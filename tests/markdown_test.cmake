@@ -32,6 +32,9 @@ expect_list("a heading inside a code block is no section" "${found}" FALSE)
 markdown_headings("${text}" 2 titles)
 expect_list("the headings of one level, none from a code block" "${titles}" A B)
 
+markdown_anchors("# Title\n## With node: the npm package\n### A's `b_c`, 1-2 (x)\n" anchors)
+expect_list("the anchors of the headings" "${anchors}" title with-node-the-npm-package as-b_c-1-2-x)
+
 # ---- Tables ----
 
 set(text "| a | b |\n|---|---|\n| `1` | x; y |\n|  2 |  [z] |\ntext\n| c |\n|---|\n| 3 |\n")

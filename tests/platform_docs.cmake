@@ -112,6 +112,18 @@ function(words_of text out)
   set(${out} "${words}" PARENT_SCOPE)
 endfunction()
 
+# The text of the document `path` of the sources into `out`; "" and a
+# problem where it is missing, so the other checks still report.
+function(read_document path out)
+  if(EXISTS ${top}/${path})
+    file(READ ${top}/${path} text)
+  else()
+    problem("${path} is missing")
+    set(text "")
+  endif()
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
 # ---- Reading JSON ----
 
 # The indices 0 to N-1 of the array at the keys given after `json` (none
@@ -302,7 +314,7 @@ endfunction()
 # ---- doc/platforms.md: the slowest emulators' time limit ----
 
 set(platforms_file doc/platforms.md)
-file(READ ${top}/${platforms_file} platforms)
+read_document(${platforms_file} platforms)
 string(REGEX REPLACE "[ \t\n]+" " " platforms_prose "${platforms}")
 if(NOT platforms_prose MATCHES
    "slowest emulators \\(([^)]*)\\)[^.]*allow a test ([0-9]+) minutes instead of ([0-9]+)")
@@ -329,7 +341,7 @@ endif()
 # ---- Versions and dates ----
 
 # Every file name of a version, in the README and the maintainers' documents.
-file(READ ${top}/README.md readme)
+read_document(README.md readme)
 file(GLOB maintainers_documents RELATIVE ${top} ${top}/doc/*.md)
 set(versioned_found FALSE)
 foreach(document README.md ${maintainers_documents})
@@ -354,7 +366,7 @@ endif()
 
 # The newest release is the first section "## VERSION (YYYY-MM-DD)"; the
 # changes not yet released collect above it under "## Unreleased".
-file(READ ${top}/CHANGELOG.md changelog)
+read_document(CHANGELOG.md changelog)
 markdown_headings("${changelog}" 2 changelog_headings)
 set(releases ${changelog_headings})
 list(FILTER releases INCLUDE REGEX "^[0-9][^ ]* \\([0-9-]+\\)$")
@@ -478,7 +490,7 @@ endif()
 # a clone's, checked there. Without git a build tree or node_modules could
 # not be told from the sources.)
 set(maintaining_file doc/maintaining.md)
-file(READ ${top}/${maintaining_file} maintaining)
+read_document(${maintaining_file} maintaining)
 markdown_section("${maintaining}" Layout layout found)
 if(NOT found)
   problem("${maintaining_file} has no section Layout")
@@ -511,6 +523,41 @@ if(EXISTS ${top}/.git AND GIT_PROGRAM)
     endforeach()
   endif()
 endif()
+
+# ---- Links between the documents ----
+
+# Each link of the README and the maintainers' documents to a file of the
+# sources finds it, and one to a heading ("file.md#anchor", "#anchor") finds
+# that heading: a section renamed or moved breaks no link unnoticed.
+set(linking README.md ${maintainers_documents} packaging/platform-notes.md)
+foreach(document IN LISTS linking)
+  file(READ ${top}/${document} text)
+  get_filename_component(folder ${top}/${document} DIRECTORY)
+  # Square brackets would split the matches wrongly in a CMake list.
+  string(REPLACE "](" "<link>(" text "${text}")
+  string(REGEX MATCHALL "<link>\\([^)# ]*(#[^) ]*)?\\)" links "${text}")
+  foreach(link IN LISTS links)
+    string(REGEX MATCH "^<link>\\(([^)# ]*)#?([^) ]*)\\)$" link "${link}")
+    set(target "${CMAKE_MATCH_1}")
+    set(anchor "${CMAKE_MATCH_2}")
+    if(target MATCHES "^[a-z]+:")
+      continue()
+    endif()
+    set(target_file ${top}/${document})
+    if(NOT target STREQUAL "")
+      set(target_file ${folder}/${target})
+    endif()
+    if(NOT EXISTS ${target_file})
+      problem("${document} links to ${target}, which the sources do not have")
+    elseif(NOT anchor STREQUAL "" AND target_file MATCHES "\\.md$")
+      file(READ ${target_file} target_text)
+      markdown_anchors("${target_text}" anchors)
+      if(NOT anchor IN_LIST anchors)
+        problem("${document} links to ${target}#${anchor}, a heading that is not there")
+      endif()
+    endif()
+  endforeach()
+endforeach()
 
 # ---- Verdict ----
 
