@@ -60,10 +60,10 @@ foreach(text IN LISTS placements)
   expect_list("the items of '${shown}'" "${items}" "one two" three)
 endforeach()
 
-markdown_lines("- one\n\n  still one\n\nnot one\n```\n- in code\n```\n- two\n# H\nnot two\n" lines)
+markdown_lines("- one\n\n  still one\n\nnot one\n```\n- in code\n```\n- two\n```\nx\n```\n- three\n# H\nnot three\n" lines)
 markdown_list_items("${lines}" items)
 expect_list("an item ends at an unindented line after a blank one, a fence or a heading"
-            "${items}" "one still one" two)
+            "${items}" "one still one" two three)
 
 get_property(failures GLOBAL PROPERTY reader_failures)
 if(failures)
