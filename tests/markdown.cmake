@@ -1,6 +1,8 @@
 # Reads the parts of a Markdown text that the document checks need: a
 # section under a heading, the rows of its tables, the items of its lists.
-# Each takes the text itself and gives a CMake list of lines, rows or items.
+# markdown_section, markdown_headings and markdown_anchors take the text;
+# markdown_table_rows and markdown_list_items take its lines, as
+# markdown_section or markdown_lines give them. Each gives a CMake list.
 #
 # A CMake list is split at ";" except inside square brackets, so every line
 # is read with ";" as "," and square brackets as round ones: nothing a check
