@@ -8,6 +8,27 @@ endif()
 if(CPACK_GENERATOR STREQUAL "DEB" AND CPACK_ARGCALC_NO_DEB_BECAUSE)
   message(FATAL_ERROR "No .deb can be made: ${CPACK_ARGCALC_NO_DEB_BECAUSE}")
 endif()
+# Without dpkg-shlibdeps CPack would write a .deb with no Depends line and
+# call it done: asked for a .deb the configure step did not check for (or
+# after the tool went), cpack stops instead.
+if(CPACK_GENERATOR STREQUAL "DEB" AND CPACK_DEBIAN_PACKAGE_SHLIBDEPS)
+  # Run, not only found: cpack looks for programs under the old policy,
+  # which takes a file that cannot be run.
+  set(runs ON)
+  foreach(tool IN ITEMS dpkg-shlibdeps file)
+    find_program(ARGCALC_CPACK_TOOL_${tool} ${tool})
+    execute_process(COMMAND ${ARGCALC_CPACK_TOOL_${tool}} --version
+                    RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
+    if(NOT ARGCALC_CPACK_TOOL_${tool} OR NOT status EQUAL 0)
+      set(runs OFF)
+    endif()
+  endforeach()
+  if(NOT runs)
+    message(FATAL_ERROR "The .deb's Depends line comes from dpkg-shlibdeps (Debian package "
+                        "dpkg-dev), which reads the program's type with file (package file): "
+                        "apt-get install dpkg-dev file")
+  endif()
+endif()
 
 # The .rpm installs where the system's paths say, not under a prefix of the
 # installer's choice (CPack's default for it): no Prefix tag.
