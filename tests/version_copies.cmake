@@ -8,7 +8,7 @@
 #     newest first.
 # CHANGELOG.md's own history is left alone, and so are build folders (any
 # holding a CMakeCache.txt, and build/), where an older release may lie
-# unpacked.
+# unpacked, and the packages npm installs (node_modules).
 #   cmake -DARGCALC_SOURCE_DIR=... -DARGCALC_VERSION=X.Y.Z -DWORK=folder \
 #     -P version_copies.cmake
 
@@ -18,7 +18,8 @@ macro(problem text)
   string(APPEND problems "\n  ${text}" ${ARGN})
 endmacro()
 
-# The files under `folder`, but for .git and build folders, into `out`.
+# The files under `folder`, but for .git, node_modules and build folders,
+# into `out`.
 function(source_files folder out)
   file(GLOB entries LIST_DIRECTORIES true "${folder}/*" "${folder}/.[!.]*")
   set(found "")
@@ -26,7 +27,7 @@ function(source_files folder out)
     get_filename_component(name "${entry}" NAME)
     if(IS_SYMLINK "${entry}")
     elseif(IS_DIRECTORY "${entry}")
-      if(NOT name STREQUAL ".git" AND NOT EXISTS "${entry}/CMakeCache.txt"
+      if(NOT name MATCHES "^(\\.git|node_modules)$" AND NOT EXISTS "${entry}/CMakeCache.txt"
          AND NOT entry STREQUAL "${ARGCALC_SOURCE_DIR}/build")
         source_files("${entry}" below)
         list(APPEND found ${below})
