@@ -107,8 +107,11 @@ def exact_value(program, text, every_bit=True):
     if status != 0 or not re.fullmatch(rb"-?[0-9]+\n", out):
         raise Inconsistent(f"{program}: {text} scaled by 2^{k} is not a whole number but {out!r}")
     whole = int(out)
-    if not 2**52 <= abs(whole) < 2**55:
-        raise Inconsistent(f"{program}: {text} scaled by 2^{k} is {whole}, not of 53 to 55 bits")
+    # From 2^53 on only even whole numbers are doubles, from 2^54 on only
+    # multiples of 4.
+    if not 2**52 <= abs(whole) < 2**55 or float(whole) != whole:
+        raise Inconsistent(f"{program}: {text} scaled by 2^{k} is {whole}, "
+                           "not a double of 53 to 55 bits")
     return math.ldexp(float(whole), -k)
 
 
