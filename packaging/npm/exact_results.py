@@ -161,6 +161,15 @@ def units_apart(a, b):
     return abs(_ordered(a) - _ordered(b))
 
 
+def same_double(a, b):
+    """Whether a and b are the same double (any NaN the same as any other,
+    -0 another than +0), or both no result."""
+    if a is None or b is None:
+        return a is b
+    return units_apart(a, b) == 0 and math.copysign(1.0, a) == math.copysign(1.0, b) \
+        or math.isnan(a) and math.isnan(b)
+
+
 def _ordered(x):
     bits = struct.unpack("<q", struct.pack("<d", x))[0]
     return bits if bits >= 0 else -(bits & 0x7FFFFFFFFFFFFFFF)
