@@ -69,6 +69,20 @@ TEST(NewStack, RefusesSizesBeyondTheAddressSpace) {
 }
 #endif
 
+#ifdef _WIN64
+// More than the 128 TiB of addresses a Windows program has: no thread can be
+// made, which is reported, and the task is not run. (The system rounds a
+// size up to its granularity, so that one within 64 KiB of the largest value
+// would wrap around to a small stack: no such size is asked of it.)
+TEST(NewStack, RefusesSizesBeyondTheAddressSpace) {
+  for (std::size_t size : {std::size_t{1} << 47, std::size_t{1} << 63}) {
+    probe result;
+    EXPECT_FALSE(argcalc::run_on_new_stack(size, note, &result)) << size;
+    EXPECT_FALSE(result.ran) << size;
+  }
+}
+#endif
+
 #ifdef __wasi__
 int static_data = 1;
 
