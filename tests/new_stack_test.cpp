@@ -154,6 +154,44 @@ TEST(NewStack, HasAnInaccessibleGuardPageBelow) {
   EXPECT_EQ(result.below.permissions.substr(0, 3), "---");
 }
 
+// The VmFlags of the mapping of /proc/self/smaps that holds `address`, each
+// between spaces; empty if the file gives none.
+std::string mapping_flags(std::uintptr_t address) {
+  std::ifstream smaps("/proc/self/smaps");
+  std::string line;
+  bool holding = false;
+  while (std::getline(smaps, line)) {
+    unsigned long long start, end;
+    if (std::sscanf(line.c_str(), "%llx-%llx ", &start, &end) == 2) {
+      holding = start <= address && address < end;
+    } else if (holding && line.rfind("VmFlags:", 0) == 0) {
+      return line.substr(8) + " ";
+    }
+  }
+  return "";
+}
+
+void look_at_flags(void* flags) {
+  int local = 0;
+  *static_cast<std::string*>(flags) = mapping_flags(reinterpret_cast<std::uintptr_t>(&local));
+}
+
+// The pages of the stack that a short input never touches take no swap or
+// commit charge ("nr"), where the system can leave it out: it charges every
+// page when vm.overcommit_memory is 2.
+TEST(NewStack, ReservesNoSwapForItsPages) {
+#ifdef ARGCALC_TESTS_EMULATED
+  GTEST_SKIP() << "qemu's /proc/self/smaps describes its own mappings";
+#endif
+  std::ifstream overcommit("/proc/sys/vm/overcommit_memory");
+  int mode = -1;
+  if (overcommit >> mode && mode == 2) GTEST_SKIP() << "every page is charged here";
+  std::string flags;
+  ASSERT_TRUE(argcalc::run_on_new_stack(kStackSize, look_at_flags, &flags));
+  if (flags.empty()) GTEST_SKIP() << "/proc/self/smaps gives no VmFlags here";
+  EXPECT_NE(flags.find(" nr "), std::string::npos) << "VmFlags:" << flags;
+}
+
 // Half a KiB a call: far more calls than the stack holds.
 [[gnu::noinline]] int descend(std::int64_t depth) {
   volatile char frame[512];
