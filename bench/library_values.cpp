@@ -79,9 +79,12 @@ sample draw(const std::string& f, int quarter) {
   if (f == "atan") return {either_sign(log_uniform(1e-10, 1e20)), 0};
   if (f == "sinh") return {quarter < 2 ? uniform(-5, 5) : uniform(-710, 710), 0};
   if (f == "cosh") {
-    // Where msvcrt.dll's is furthest below 709, and below overflow at 710.4758.
-    double x = quarter == 0   ? uniform(-2, 2)
-               : quarter == 1 ? either_sign(uniform(1.13, 1.31))
+    // Ordinary arguments, the whole domain below 709 twice, once with every
+    // binade alike, so that the small arguments get as many as the large; and
+    // the last unit below overflow at 710.4758, where glibc's is the one
+    // further off.
+    double x = quarter == 0   ? uniform(-4, 4)
+               : quarter == 1 ? either_sign(log_uniform(0x1p-30, 709))
                : quarter == 2 ? uniform(-709, 709)
                               : either_sign(uniform(709, 710.475));
     return {x, 0};
