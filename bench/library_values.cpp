@@ -4,6 +4,7 @@
 // operations only, so every build draws the same arguments.
 //   library_values sin 1000000 library out.bin   (the C library's sin)
 //   library_values sin 1000000 argcalc out.bin   (what argcalc calls)
+//   library_values cosh 1000000 library out.bin 1 4   (every |x| in [1, 4])
 
 #include <cmath>
 #include <cstdint>
@@ -131,15 +132,20 @@ double chosen(const std::string& f, sample s) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 5) return 2;
+  if (argc != 5 && argc != 7) return 2;
   const std::string f = argv[1];
   long count = std::atol(argv[2]);
   bool own = std::strcmp(argv[3], "argcalc") == 0;
+  // A range of |x| for a function of one argument, drawn from alone.
+  bool ranged = argc == 7;
+  if (ranged && (f == "pow" || f == "pow10")) return 2;
+  double low = ranged ? std::strtod(argv[5], nullptr) : 0;
+  double high = ranged ? std::strtod(argv[6], nullptr) : 0;
   state = 12345;
   for (char c : f) state = state * 131 + static_cast<unsigned char>(c);
   std::vector<double> out;
   for (long i = 0; i < count; ++i) {
-    sample s = draw(f, static_cast<int>(i % 4));
+    sample s = ranged ? sample{either_sign(uniform(low, high)), 0} : draw(f, static_cast<int>(i % 4));
     out.push_back(s.x);
     out.push_back(s.y);
     out.push_back(own ? chosen(f, s) : library(f, s));
