@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #ifdef __linux__
+#include <sys/mman.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -190,6 +191,33 @@ TEST(NewStack, ReservesNoSwapForItsPages) {
   ASSERT_TRUE(argcalc::run_on_new_stack(kStackSize, look_at_flags, &flags));
   if (flags.empty()) GTEST_SKIP() << "/proc/self/smaps gives no VmFlags here";
   EXPECT_NE(flags.find(" nr "), std::string::npos) << "VmFlags:" << flags;
+}
+
+// The VmFlags of a mapping made here with MAP_STACK or without.
+std::string flags_of_a_mapping(int flags) {
+  constexpr std::size_t kSize = 64 * 1024;
+  void* p =
+      mmap(nullptr, kSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | flags, -1, 0);
+  if (p == MAP_FAILED) return "";
+  std::string found = mapping_flags(reinterpret_cast<std::uintptr_t>(p));
+  munmap(p, kSize);
+  return found;
+}
+
+// Marked as a stack. Linux shows the mark only as what it implies from 6.7
+// on, no huge pages ("nh"), where it gives them at all: seen on a mapping
+// made here with the mark and not on one without, it is on the stack too.
+TEST(NewStack, IsMarkedAsAStack) {
+#ifdef ARGCALC_TESTS_EMULATED
+  GTEST_SKIP() << "qemu's /proc/self/smaps describes its own mappings";
+#endif
+  if (flags_of_a_mapping(MAP_STACK).find(" nh ") == std::string::npos ||
+      flags_of_a_mapping(0).find(" nh ") != std::string::npos) {
+    GTEST_SKIP() << "this system's /proc/self/smaps does not show MAP_STACK";
+  }
+  std::string flags;
+  ASSERT_TRUE(argcalc::run_on_new_stack(kStackSize, look_at_flags, &flags));
+  EXPECT_NE(flags.find(" nh "), std::string::npos) << "VmFlags:" << flags;
 }
 
 // Half a KiB a call: far more calls than the stack holds.
