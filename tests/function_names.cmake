@@ -1,9 +1,10 @@
 # Every list of the functions' names holds the names of the program's table
-# (kFunctions in src/eval/functions.cpp): the README's language paragraph,
-# the manual page (one .TP each), the page's help line and the names the
-# comparison of the module with the native program draws, no more and no
-# fewer; and the tests of each function have a row for each. A list that
-# differs is named, with the names it lacks or has over.
+# (kFunctions in src/eval/functions.cpp), no more and no fewer: the README's
+# language paragraph, the manual page (one .TP each), the page's help line
+# and the names the comparison of the module with the native program draws
+# (unless it reads them from the table); and the tests of each function have
+# a row for each. A list that differs is named, with the names it lacks or
+# has over.
 #
 #   cmake -DARGCALC_SOURCE_DIR=<sources> -P tests/function_names.cmake
 
@@ -116,17 +117,22 @@ expect_the_names(packaging/web/argcalc.html.in "the help line's functions" ${nam
 # ---- The comparison of the module with the native program ----
 
 # It names the functions in one list, FUNCTIONS = ..., whose strings hold
-# the names; or it has none and reads the program's table itself.
+# the names; or it reads the program's table, itself or through a Python
+# helper beside it, which names the file in a string.
 file(READ ${ARGCALC_SOURCE_DIR}/packaging/npm/compare-with-native script)
 string(REGEX MATCH "\nFUNCTIONS *=[^])]*" list "${script}")
-string(FIND "${script}" "functions.cpp" reads_the_table)
-if(list)
-  string(REGEX MATCHALL "[\"'][^\"']*[\"']" strings "${list}")
-  string(REGEX MATCHALL "[a-z]+" names "${strings}")
+string(REGEX MATCHALL "[\"'][^\"']*[\"']" strings "${list}")
+string(REGEX MATCHALL "[a-z]+" names "${strings}")
+file(GLOB helpers ${ARGCALC_SOURCE_DIR}/packaging/npm/*.py)
+set(reads_the_table OFF)
+foreach(source ${ARGCALC_SOURCE_DIR}/packaging/npm/compare-with-native ${helpers})
+  file(READ ${source} text)
+  if(text MATCHES "[\"'](src/eval/)?functions\\.cpp[\"']")
+    set(reads_the_table ON)
+  endif()
+endforeach()
+if(names OR NOT reads_the_table)
   expect_the_names(packaging/npm/compare-with-native "the FUNCTIONS it draws from" ${names})
-elseif(reads_the_table EQUAL -1)
-  message(SEND_ERROR "packaging/npm/compare-with-native: no FUNCTIONS = ... list of the "
-                     "functions it draws, nor does it read src/eval/functions.cpp")
 endif()
 
 # ---- The tests of each function ----
