@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "eval/math_library.hpp"
 #include "eval/power_of_ten.hpp"
@@ -143,15 +142,13 @@ int main(int argc, char** argv) {
   double high = ranged ? std::strtod(argv[6], nullptr) : 0;
   state = 12345;
   for (char c : f) state = state * 131 + static_cast<unsigned char>(c);
-  std::vector<double> out;
-  for (long i = 0; i < count; ++i) {
-    sample s = ranged ? sample{either_sign(uniform(low, high)), 0} : draw(f, static_cast<int>(i % 4));
-    out.push_back(s.x);
-    out.push_back(s.y);
-    out.push_back(own ? chosen(f, s) : library(f, s));
-  }
   std::FILE* file = std::fopen(argv[4], "wb");
   if (file == nullptr) return 1;
-  std::fwrite(out.data(), sizeof(double), out.size(), file);
+  for (long i = 0; i < count; ++i) {
+    sample s =
+        ranged ? sample{either_sign(uniform(low, high)), 0} : draw(f, static_cast<int>(i % 4));
+    double triple[3] = {s.x, s.y, own ? chosen(f, s) : library(f, s)};
+    std::fwrite(triple, sizeof(double), 3, file);
+  }
   return std::fclose(file) == 0 ? 0 : 1;
 }
