@@ -2,9 +2,9 @@
 # (kFunctions in src/eval/functions.cpp), no more and no fewer: the README's
 # language paragraph, the manual page (one .TP each), the page's help line
 # and the names the comparison of the module with the native program draws
-# (unless it reads them from the table); and the tests of each function have
-# a row for each. A list that differs is named, with the names it lacks or
-# has over.
+# (unless it reads them from the table); and the tests of each function
+# (its value, its NaN, its run on a long input) have a row for each. A list
+# that differs is named, with the names it lacks or has over.
 #
 #   cmake -DARGCALC_SOURCE_DIR=<sources> -P tests/function_names.cmake
 
@@ -79,15 +79,21 @@ function(expect_the_names file what)
   endif()
 endfunction()
 
-# A table of tests that is to have a row for each function.
-function(expect_a_row_each file what)
+# A table of tests, `table` in `file`, that is to have a row for each
+# function: rows {"Name", {"expression"}, ...} or {"Name", "expression"},
+# whose expression starts with the function's name.
+function(expect_a_row_each file table what)
+  read_between(rows ${file} "${table}[] = {" "\n};")
+  string(REGEX MATCHALL "{\"[A-Za-z0-9]+\",[ \n]*{?\"[a-z]+" rows "${rows}")
+  last_words(names ${rows})
   set(lacking ${functions})
-  if(ARGN)
-    list(REMOVE_ITEM lacking ${ARGN})
+  if(names)
+    list(REMOVE_ITEM lacking ${names})
   endif()
   if(lacking)
     list(JOIN lacking " " lacking)
-    message(SEND_ERROR "${file}: ${what} has no row for ${lacking} (src/eval/functions.cpp)")
+    message(SEND_ERROR "${file}: ${table}, ${what}, has no row for ${lacking} "
+                       "(src/eval/functions.cpp)")
   endif()
 endfunction()
 
@@ -137,14 +143,6 @@ endif()
 
 # ---- The tests of each function ----
 
-# Rows {"Name", {"expression"}, ...}: the expression's first name.
-read_between(rows tests/names_test.cpp "CliCase kFunctions[] = {" "\n};")
-string(REGEX MATCHALL "{\"[A-Za-z0-9]+\",[ \n]*{\"[a-z]+" rows "${rows}")
-last_words(names ${rows})
-expect_a_row_each(tests/names_test.cpp "kFunctions, each function once," ${names})
-
-# Rows {"Name", "expression"}.
-read_between(rows tests/padded_input_test.cpp "PaddedCase kCases[] = {" "\n};")
-string(REGEX MATCHALL "{\"[A-Za-z0-9]+\",[ \n]*\"[a-z]+" rows "${rows}")
-last_words(names ${rows})
-expect_a_row_each(tests/padded_input_test.cpp "kCases, each function padded," ${names})
+expect_a_row_each(tests/names_test.cpp "CliCase kFunctions" "each function once")
+expect_a_row_each(tests/result_kinds_test.cpp "CliCase kNaNs" "NaN of each function")
+expect_a_row_each(tests/padded_input_test.cpp "PaddedCase kCases" "each function padded")
