@@ -63,3 +63,7 @@ endif()
 if(processor STREQUAL "x86_64")
   set(ARGCALC_OWN_FMA_UNCHECKED ON)
 endif()
+# musl's acosh is not NaN from -7937 down (-inf at -8192).
+if(ARGCALC_ZIG_TARGET MATCHES "-musl")
+  set(ARGCALC_OWN_ACOSH_UNCHECKED ON)
+endif()

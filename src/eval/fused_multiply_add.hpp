@@ -11,7 +11,7 @@ namespace argcalc {
 // as 12345678901234568 x 10 + 8 can go the wrong way, and wasi-libc's and
 // musl's give +0 where a negative product underflows to -0; there the
 // program's own is used. The build defines ARGCALC_OWN_FMA where configure
-// finds the C library's wrong (cmake/fma_check.cmake). Everywhere else the C
+// finds the C library's wrong (cmake/library_checks.cmake). Everywhere else the C
 // library's is correctly rounded, and faster.
 #if defined(__MINGW32__) || defined(__wasi__) || defined(ARGCALC_OWN_FMA)
 inline constexpr bool kPlatformFmaRoundsOnce = false;

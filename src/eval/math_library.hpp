@@ -43,11 +43,12 @@ inline double sin(double x) { return std::sin(x); }
 inline double cos(double x) { return std::cos(x); }
 inline double pow(double x, double y) { return std::pow(x, y); }
 inline double asinh(double x) { return std::asinh(x); }
-#if defined(__wasi__)
-// wasi-libc's acosh reads |x| for the size of x, so that from -2 on down it
-// computes a cancelling sum instead of NaN: -inf at -8192, -1.499 at -1e5,
-// 16.47 at -6e7. Below 1 the program's own gives NaN; from 1 on it is the
-// library's.
+#if defined(__wasi__) || defined(ARGCALC_OWN_ACOSH)
+// wasi-libc's acosh, and musl's, from which it comes, read |x| for the size
+// of x, so that from -2 on down they compute a cancelling sum instead of NaN:
+// -inf at -8192, -1.499 at -1e5, 16.47 at -6e7 (the build defines
+// ARGCALC_OWN_ACOSH where configure finds so). Below 1 the program's own
+// gives NaN; from 1 on it is the library's.
 inline double acosh(double x) { return x >= 1.0 ? std::acosh(x) : own_acosh(x); }
 #else
 inline double acosh(double x) { return std::acosh(x); }
