@@ -97,6 +97,7 @@ endif()
 add_executable(cli_tests
   ${here}/cli_test.cpp
   ${here}/names_test.cpp
+  ${here}/result_kinds_test.cpp
   ${here}/deep_nesting_test.cpp
   ${here}/bytes_test.cpp
   ${here}/long_input_test.cpp

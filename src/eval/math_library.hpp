@@ -1,5 +1,6 @@
 // The C math library's functions as argcalc calls them: where a platform's
-// are far from glibc's, better ones, chosen when the program is built.
+// are far from glibc's, or give a result of another kind than the function's
+// (NaN, an infinity, a sign), better ones, chosen when the program is built.
 #pragma once
 
 #include <cmath>
@@ -41,7 +42,15 @@ inline double sin(double x) { return std::sin(x); }
 inline double cos(double x) { return std::cos(x); }
 inline double pow(double x, double y) { return std::pow(x, y); }
 inline double asinh(double x) { return std::asinh(x); }
+#if defined(__wasi__)
+// wasi-libc's acosh reads |x| for the size of x, so that from -2 on down it
+// computes a cancelling sum instead of NaN: -inf at -8192, -1.499 at -1e5,
+// 16.47 at -6e7. Below 1 the program's own gives NaN; from 1 on it is the
+// library's.
+inline double acosh(double x) { return x >= 1.0 ? std::acosh(x) : own_acosh(x); }
+#else
 inline double acosh(double x) { return std::acosh(x); }
+#endif
 inline double atanh(double x) { return std::atanh(x); }
 #endif
 
