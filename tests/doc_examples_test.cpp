@@ -1,5 +1,5 @@
-// Every argcalc run shown in README.md and doc/argcalc.1 is run here against
-// the built program, and what it prints must be exactly what the page shows.
+// Every argcalc run shown in README.md, the maintainers' documents doc/*.md
+// and doc/argcalc.1 is run here against the built program, and what it prints must be exactly what the page shows.
 // Commands are run twice where they can be: with the argument words that the
 // shell would pass (no shell in between, so stdout and stderr are told apart),
 // and through sh as typed, which checks the page's quoting.
@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -46,8 +48,7 @@ std::string run_in_shell(const std::string& command) {
   return out;
 }
 
-void check_examples(const std::string& file, const std::vector<DocExample>& examples) {
-  ASSERT_FALSE(examples.empty()) << file << " shows no example: the extraction is broken";
+void run_examples(const std::string& file, const std::vector<DocExample>& examples) {
   for (const DocExample& example : examples) {
     SCOPED_TRACE(file + ":" + std::to_string(example.line) + ": $ " + example.command);
     ParsedCommand parsed = parse_command(example.command);
@@ -69,15 +70,14 @@ void check_examples(const std::string& file, const std::vector<DocExample>& exam
   }
 }
 
-TEST(DocExamples, ReadmeConsoleBlocks) {
-  check_examples("README.md", markdown_examples(read_source("README.md")));
+void check_examples(const std::string& file, const std::vector<DocExample>& examples) {
+  ASSERT_FALSE(examples.empty()) << file << " shows no example: the extraction is broken";
+  run_examples(file, examples);
 }
 
-TEST(DocExamples, ReadmeComparisonTable) {
-  std::vector<TableExample> rows = markdown_table_examples(read_source("README.md"));
-  ASSERT_FALSE(rows.empty()) << "README.md has no table with an argcalc column";
+void run_table_rows(const std::string& file, const std::vector<TableExample>& rows) {
   for (const TableExample& row : rows) {
-    SCOPED_TRACE("README.md:" + std::to_string(row.line) + ": " + row.expression);
+    SCOPED_TRACE(file + ":" + std::to_string(row.line) + ": " + row.expression);
     RunResult run = run_argcalc({row.expression});
     EXPECT_EQ(run.err, "");
     // Elsewhere a marked value is the C math library's of that target, which
@@ -88,6 +88,38 @@ TEST(DocExamples, ReadmeComparisonTable) {
       continue;
     }
     EXPECT_EQ(run.out, row.output);
+  }
+}
+
+// The Markdown documents under doc/, by their names in the source tree.
+std::vector<std::string> maintainers_documents() {
+  std::vector<std::string> names;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::string(ARGCALC_SOURCE_DIR) + "/doc")) {
+    if (entry.path().extension() == ".md") names.push_back("doc/" + entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(DocExamples, ReadmeConsoleBlocks) {
+  check_examples("README.md", markdown_examples(read_source("README.md")));
+}
+
+TEST(DocExamples, ReadmeComparisonTable) {
+  std::vector<TableExample> rows = markdown_table_examples(read_source("README.md"));
+  ASSERT_FALSE(rows.empty()) << "README.md has no table with an argcalc column";
+  run_table_rows("README.md", rows);
+}
+
+// A maintainers' document may show no example; each one it shows must hold.
+TEST(DocExamples, MaintainersDocuments) {
+  std::vector<std::string> documents = maintainers_documents();
+  ASSERT_FALSE(documents.empty()) << "doc/ holds no Markdown document: the listing is broken";
+  for (const std::string& document : documents) {
+    std::string text = read_source(document);
+    run_examples(document, markdown_examples(text));
+    run_table_rows(document, markdown_table_examples(text));
   }
 }
 

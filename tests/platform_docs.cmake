@@ -275,10 +275,11 @@ function(test_timeout name out)
 endfunction()
 
 file(READ ${ARGCALC_SOURCE_DIR}/README.md readme)
+file(READ ${ARGCALC_SOURCE_DIR}/doc/platforms.md platforms_doc)
 
 # The README names the slowest emulators, whose presets allow a test more
 # minutes than the others'.
-if(NOT readme MATCHES "slowest emulators \\(([^)]*)\\)[^.]*allow a test ([0-9]+) minutes instead of ([0-9]+)")
+if(NOT platforms_doc MATCHES "slowest emulators \\(([^)]*)\\)[^.]*allow a test ([0-9]+) minutes instead of ([0-9]+)")
   problem("README.md does not name the slowest emulators and their time limit "
           "('slowest emulators (...) ... allow a test N minutes instead of M')")
 else()
@@ -302,10 +303,10 @@ endif()
 # The table rows of the README's section `heading` whose first cell starts
 # with a backquote, into `out`, each with the newline before it. A ";" in a
 # row, which would split it in a CMake list, is read as ",".
-function(table_rows heading out)
-  string(REGEX MATCH "\n## ${heading}\n.*" section "${readme}")
-  string(REGEX REPLACE "^\n## ${heading}\n" "" section "${section}")
-  string(REGEX REPLACE "\n## [^\n]*\n.*" "" section "${section}")
+function(table_rows document heading out)
+  string(REGEX MATCH "\n#+ ${heading}\n.*" section "${${document}}")
+  string(REGEX REPLACE "^\n#+ ${heading}\n" "" section "${section}")
+  string(REGEX REPLACE "\n#+ [^\n]*\n.*" "" section "${section}")
   string(REPLACE ";" "," section "${section}")
   string(REGEX MATCHALL "\n\\| `[^\n]*" rows "${section}")
   set(${out} "${rows}" PARENT_SCOPE)
@@ -348,7 +349,7 @@ endif()
 # ---- The Download table ----
 
 # Its rows start with the names of their files.
-table_rows(Download rows)
+table_rows(readme Download rows)
 set(tarballs "")
 set(debs "")
 set(rpms "")
@@ -372,7 +373,7 @@ expect_same(rpms rpm_archs "README.md's Download table's .rpm files")
 # ---- The Platforms table ----
 
 # Its rows: | `uname -m` | Debian names | what the suite gives |
-table_rows(Platforms rows)
+table_rows(platforms_doc "Linux processors" rows)
 set(listed_released "")
 set(listed_left_out "")
 foreach(row IN LISTS rows)
