@@ -7,6 +7,7 @@ import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { mkdirSync, readFileSync } from "node:fs";
 import { createServer } from "node:http";
+import { createRequire } from "node:module";
 import path from "node:path";
 import { openEngine, viewport } from "./engines.mjs";
 import { label, nested, noStackReport, pagePath, pageUrl, runNative, screenshots } from "./native.mjs";
@@ -22,6 +23,8 @@ export const linkCases = ["2*(3+4)", "(1+2", "foo(2)", "sin pi", "2^64/3", "1/0"
 // the module's own check on its stack: the engine's own failure must be
 // argcalc's report.
 const pastEveryStack = nested(120000);
+
+const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 
 // What the page shows, read as the program's three outputs, once it shows it.
 const settled = () => new Promise((resolve, reject) => {
@@ -157,7 +160,8 @@ export function testEngine(name) {
       });
     });
 
-    test("a phone's screen holds the box, the result and the help, light and dark", async () => {
+    test("a phone's screen holds the box, the result and the help, light and dark; axe-core finds no fault",
+      async () => {
       const colours = {};
       for (const scheme of ["light", "dark"]) {
         const shot = scheme === "light" ? tab : await openEngine(name, { dark: true });
@@ -184,6 +188,17 @@ export function testEngine(name) {
           assert.ok(fit.scrollWidth <= fit.width, `nothing is wider than the screen: ${fit.scrollWidth}`);
           colours[scheme] = fit.colours;
           await shot.screenshot(path.join(screenshots, `argcalc-page-390x844-${name}-${scheme}.png`));
+          for (const word of ["2^64/3", "(1+2"]) {
+            await shot.goto("about:blank");
+            await shot.goto(`${pageUrl}#${encodeURIComponent(word)}`);
+            await shot.run(settled);
+            const violations = await shot.run(async (source) => {
+              (0, eval)(source);
+              const { violations } = await axe.run(document);
+              return violations.map((v) => `${v.id}: ${v.nodes.map((node) => node.html).join(", ")}`);
+            }, axeSource);
+            assert.deepEqual(violations, [], `axe-core on ${word}, ${scheme}`);
+          }
         } finally {
           if (shot !== tab) await shot.close();
         }
