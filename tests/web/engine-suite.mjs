@@ -107,15 +107,15 @@ export function testEngine(name) {
     });
 
     test("typed into the box, it shows what the program prints", async () => {
-      await tab.goto(pageUrl);
-      for (const word of ["2*(3+4)", "(1+2", "é"]) {
-        await tab.run((word) => {
-          const box = document.getElementById("expression");
-          document.getElementById("status").textContent = "";
-          box.value = word;
-          box.dispatchEvent(new Event("input", { bubbles: true }));
-        }, word);
+      for (const word of ["2*(3+4)", "(1+2", "2 * (3 + é)", "100%7"]) {
+        await tab.goto("about:blank");
+        await tab.goto(pageUrl);
+        assert.equal(await tab.run(() => document.activeElement.id), "expression",
+          "the box has the focus when the page opens");
+        await tab.type(word);
         assert.deepEqual(await tab.run(settled), native(word), label(word));
+        assert.equal(await tab.run(() => decodeURIComponent(location.hash.slice(1))), word,
+          `the address follows ${label(word)}`);
       }
     });
 

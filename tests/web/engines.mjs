@@ -4,6 +4,7 @@
 //   const tab = await openEngine("firefox", { dark: false });
 //   await tab.goto(url);                      // a fresh load, waited for
 //   await tab.run((arg) => ..., arg);         // a function run in the page
+//   await tab.type("2*(3+4)");                // keys typed, then Enter
 //   await tab.screenshot(file);               // the 390 x 844 viewport
 //   await tab.close();
 //
@@ -52,6 +53,10 @@ async function openChromium(dark) {
     version: `Chromium ${browser.version()}`,
     goto: async (url) => void (await page.goto(url)),
     run: (task, arg) => page.evaluate(task, arg),
+    type: async (text) => {
+      await page.keyboard.type(text);
+      await page.keyboard.press("Enter");
+    },
     screenshot: (file) => page.screenshot({ path: file }),
     close: () => browser.close(),
   };
@@ -74,6 +79,10 @@ async function openFirefox(dark) {
     version: `Firefox ${(await browser.version()).replace(/^firefox\//, "")}`,
     goto: async (url) => void (await page.goto(url)),
     run: (task, arg) => page.evaluate(task, arg),
+    type: async (text) => {
+      await page.keyboard.type(text);
+      await page.keyboard.press("Enter");
+    },
     screenshot: (file) => page.screenshot({ path: file }),
     close: () => browser.close(),
   };
@@ -173,6 +182,10 @@ async function openWebKit(dark) {
         });
         if ("error" in answer) throw new Error(answer.error);
         return answer.value;
+      },
+      type: async (text) => {
+        const active = Object.values(await call("GET", `${at}/element/active`))[0];
+        await call("POST", `${at}/element/${active}/value`, { text: text + "\uE007" });
       },
       screenshot: async (file) => writeFileSync(file, Buffer.from(await call("GET", `${at}/screenshot`), "base64")),
       close: async () => {
