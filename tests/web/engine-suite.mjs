@@ -43,7 +43,38 @@ const settled = () => new Promise((resolve, reject) => {
   check();
 });
 
-// The page as a strict server sends it, and two browsers where even less runs.
+// No input of argcalc runs long in a browser, so in this page every worker
+// takes three seconds over a long one, and says when it is ended.
+function slowWorkers() {
+  const Real = window.Worker;
+  window.workers = [];
+  window.Worker = class extends Real {
+    constructor(url, options) {
+      // The page's own worker, read back from its address.
+      const request = new XMLHttpRequest();
+      request.open("GET", url, false);
+      request.send();
+      const slow = `${request.responseText}
+        {
+          const answer = self.onmessage;
+          self.onmessage = (event) => {
+            const end = Date.now() + 3000;
+            while (event.data.word.length > 1000 && Date.now() < end);
+            answer(event);
+          };
+        }`;
+      super(URL.createObjectURL(new Blob([slow], { type: "text/javascript" })), options);
+      this.index = window.workers.push("running") - 1;
+    }
+    terminate() {
+      window.workers[this.index] = "ended";
+      super.terminate();
+    }
+  };
+}
+
+// The page as a strict server sends it, two browsers where even less runs,
+// and one whose workers are slow.
 function servePage() {
   const page = readFileSync(pagePath);
   const policies = {
@@ -54,9 +85,10 @@ function servePage() {
   const server = createServer((request, response) => {
     const where = new URL(request.url, "http://127.0.0.1").pathname;
     asked.push(where);
-    if (where === "/no-worker-object.html") {
+    const before = { "/no-worker-object.html": "delete window.Worker;", "/slow-workers.html": `(${slowWorkers})();` };
+    if (where in before) {
       response.writeHead(200, { "content-type": "text/html; charset=utf-8" });
-      response.end(page.toString("utf8").replace("<head>", "<head>\n<script>delete window.Worker;</script>"));
+      response.end(page.toString("utf8").replace("<head>", `<head>\n<script>${before[where]}</script>`));
     } else if (where in policies) {
       response.writeHead(200, { "content-type": "text/html; charset=utf-8",
         "content-security-policy": policies[where] });
@@ -127,6 +159,29 @@ export function testEngine(name) {
 
     test("past the engine's stack, argcalc's report", async () => {
       assert.deepEqual(await opened(`${pageUrl}#${pastEveryStack}`), noStack);
+    });
+
+    test("a new input replaces one still running", async () => {
+      await tab.goto(`${served.base}/slow-workers.html`);
+      await tab.run((word) => {
+        const box = document.getElementById("expression");
+        box.value = word;
+        box.dispatchEvent(new Event("input", { bubbles: true }));
+      }, pastEveryStack);
+      await tab.run(() => new Promise((resolve) => {
+        const check = () => (window.workers.length === 1 ? resolve() : setTimeout(check, 10));
+        check();
+      }));
+      // What is typed replaces the long input, as all of it is selected.
+      await tab.run(() => document.getElementById("expression").select());
+      await tab.type("3!");
+      assert.deepEqual(await tab.run(settled), native("3!"));
+      // Each key is an input: the one running over the long input was ended,
+      // as was any over the first key, and the last is left running.
+      const workers = await tab.run(() => window.workers);
+      assert.equal(workers[0], "ended", `the long input's worker: ${workers}`);
+      assert.equal(workers.at(-1), "running", `the last input's worker: ${workers}`);
+      assert.ok(workers.length >= 2);
     });
 
     describe("where no worker may start", () => {
