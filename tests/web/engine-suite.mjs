@@ -262,5 +262,13 @@ export function testEngine(name) {
       assert.ok(brightness(colours.light[0]) < brightness(colours.light[1]), "dark text on light");
       assert.ok(brightness(colours.dark[0]) > brightness(colours.dark[1]), "light text on dark");
     });
+
+    test("the page threw nothing", (t) => {
+      if (tab.thrown === null) return void t.skip(`${tab.version}'s driver does not tell`);
+      // Firefox tells of what the strict server's policy refused as of an
+      // error: that is the policy at work, and the page goes on without.
+      const refused = /^Error: Content-Security-Policy: .* blocked (a worker script|WebAssembly) /;
+      assert.deepEqual(tab.thrown.filter((error) => !refused.test(error)), []);
+    });
   });
 }

@@ -6,6 +6,7 @@
 //   await tab.run((arg) => ..., arg);         // a function run in the page
 //   await tab.type("2*(3+4)");                // keys typed, then Enter
 //   await tab.screenshot(file);               // the 390 x 844 viewport
+//   tab.thrown                                // what the page threw; null where the driver does not tell
 //   await tab.close();
 //
 // Chromium through Playwright; Firefox through WebDriver BiDi with
@@ -48,8 +49,11 @@ async function openChromium(dark) {
   });
   const context = await browser.newContext({ viewport, colorScheme: dark ? "dark" : "light" });
   const page = await context.newPage();
+  const thrown = [];
+  page.on("pageerror", (error) => thrown.push(String(error)));
   return {
     name: "chromium",
+    thrown,
     version: `Chromium ${browser.version()}`,
     goto: async (url) => void (await page.goto(url)),
     run: (task, arg) => page.evaluate(task, arg),
@@ -74,8 +78,11 @@ async function openFirefox(dark) {
   });
   const page = await browser.newPage();
   await page.setViewport(viewport);
+  const thrown = [];
+  page.on("pageerror", (error) => thrown.push(String(error)));
   return {
     name: "firefox",
+    thrown,
     version: `Firefox ${(await browser.version()).replace(/^firefox\//, "")}`,
     goto: async (url) => void (await page.goto(url)),
     run: (task, arg) => page.evaluate(task, arg),
@@ -171,6 +178,7 @@ async function openWebKit(dark) {
     const at = `/session/${session.sessionId}`;
     return {
       name: "webkit",
+      thrown: null, // WebDriver does not tell
       version: `WebKitGTK ${session.capabilities.browserVersion}`,
       goto: async (url) => void (await call("POST", `${at}/url`, { url })),
       run: async (task, arg) => {
