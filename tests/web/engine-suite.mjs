@@ -11,6 +11,7 @@ import { createRequire } from "node:module";
 import path from "node:path";
 import { openEngine, viewport } from "./engines.mjs";
 import { label, nested, noStackReport, pagePath, pageUrl, runNative, screenshots } from "./native.mjs";
+import { slowWorkers } from "./slow-workers.mjs";
 
 // Results of every kind: values, both reports, a character beyond ASCII,
 // infinities and NaN, and the functions at the edges of their domains.
@@ -43,36 +44,6 @@ const settled = () => new Promise((resolve, reject) => {
   check();
 });
 
-// No input of argcalc runs long in a browser, so in this page every worker
-// takes three seconds over a long one, and says when it is ended.
-function slowWorkers() {
-  const Real = window.Worker;
-  window.workers = [];
-  window.Worker = class extends Real {
-    constructor(url, options) {
-      // The page's own worker, read back from its address.
-      const request = new XMLHttpRequest();
-      request.open("GET", url, false);
-      request.send();
-      const slow = `${request.responseText}
-        {
-          const answer = self.onmessage;
-          self.onmessage = (event) => {
-            const end = Date.now() + 3000;
-            while (event.data.word.length > 1000 && Date.now() < end);
-            answer(event);
-          };
-        }`;
-      super(URL.createObjectURL(new Blob([slow], { type: "text/javascript" })), options);
-      this.index = window.workers.push("running") - 1;
-    }
-    terminate() {
-      window.workers[this.index] = "ended";
-      super.terminate();
-    }
-  };
-}
-
 // The page as a strict server sends it, two browsers where even less runs,
 // and one whose workers are slow.
 function servePage() {
@@ -85,7 +56,10 @@ function servePage() {
   const server = createServer((request, response) => {
     const where = new URL(request.url, "http://127.0.0.1").pathname;
     asked.push(where);
-    const before = { "/no-worker-object.html": "delete window.Worker;", "/slow-workers.html": `(${slowWorkers})();` };
+    const before = {
+      "/no-worker-object.html": "delete window.Worker;",
+      "/slow-workers.html": `(${slowWorkers})();`,
+    };
     if (where in before) {
       response.writeHead(200, { "content-type": "text/html; charset=utf-8" });
       response.end(page.toString("utf8").replace("<head>", `<head>\n<script>${before[where]}</script>`));

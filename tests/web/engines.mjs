@@ -48,13 +48,17 @@ async function openChromium(dark) {
       "--disable-component-update", "--disable-sync"],
   });
   const context = await browser.newContext({ viewport, colorScheme: dark ? "dark" : "light" });
-  const page = await context.newPage();
+  return tabOf("chromium", `Chromium ${browser.version()}`, browser, await context.newPage());
+}
+
+// Playwright's page and Puppeteer's are driven alike.
+function tabOf(name, version, browser, page) {
   const thrown = [];
   page.on("pageerror", (error) => thrown.push(String(error)));
   return {
-    name: "chromium",
+    name,
+    version,
     thrown,
-    version: `Chromium ${browser.version()}`,
     goto: async (url) => void (await page.goto(url)),
     run: (task, arg) => page.evaluate(task, arg),
     type: async (text) => {
@@ -78,21 +82,7 @@ async function openFirefox(dark) {
   });
   const page = await browser.newPage();
   await page.setViewport(viewport);
-  const thrown = [];
-  page.on("pageerror", (error) => thrown.push(String(error)));
-  return {
-    name: "firefox",
-    thrown,
-    version: `Firefox ${(await browser.version()).replace(/^firefox\//, "")}`,
-    goto: async (url) => void (await page.goto(url)),
-    run: (task, arg) => page.evaluate(task, arg),
-    type: async (text) => {
-      await page.keyboard.type(text);
-      await page.keyboard.press("Enter");
-    },
-    screenshot: (file) => page.screenshot({ path: file }),
-    close: () => browser.close(),
-  };
+  return tabOf("firefox", `Firefox ${(await browser.version()).replace(/^firefox\//, "")}`, browser, page);
 }
 
 function miniBrowser() {

@@ -14,6 +14,7 @@ import path from "node:path";
 import { chromium } from "playwright-core";
 import { onPath } from "./engines.mjs";
 import { label, nested, noStackReport, pageUrl, runNative, screenshots } from "./native.mjs";
+import { slowWorkers } from "./slow-workers.mjs";
 
 // Past what the page can evaluate: 10,000 levels outgrow the browser's own
 // stack; 1,500,000 brackets opened, more than the stack the module is linked
@@ -199,36 +200,8 @@ describe("deep nesting", () => {
     });
 
   test("a new input replaces one still running", async () => {
-    // No input of argcalc runs long in the browser, so here every worker
-    // takes three seconds over a long one, and says when it is ended.
     const slowPage = await context.newPage();
-    await slowPage.addInitScript(() => {
-      const Real = window.Worker;
-      window.workers = [];
-      window.Worker = class extends Real {
-        constructor(url, options) {
-          // The page's own worker, read back from its address.
-          const request = new XMLHttpRequest();
-          request.open("GET", url, false);
-          request.send();
-          const slow = `${request.responseText}
-            {
-              const answer = self.onmessage;
-              self.onmessage = (event) => {
-                const end = Date.now() + 3000;
-                while (event.data.word.length > 1000 && Date.now() < end);
-                answer(event);
-              };
-            }`;
-          super(URL.createObjectURL(new Blob([slow], { type: "text/javascript" })), options);
-          this.index = window.workers.push("running") - 1;
-        }
-        terminate() {
-          window.workers[this.index] = "ended";
-          super.terminate();
-        }
-      };
-    });
+    await slowPage.addInitScript(slowWorkers);
     await slowPage.goto(pageUrl);
     await slowPage.fill("#expression", pastEngineStack);
     await slowPage.waitForFunction(() => window.workers.length === 1);
