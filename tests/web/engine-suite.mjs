@@ -15,12 +15,12 @@ import { slowWorkers } from "./slow-workers.mjs";
 
 // Results of every kind: values, both reports, a character beyond ASCII,
 // infinities and NaN, and the functions at the edges of their domains.
-export const linkCases = ["2*(3+4)", "(1+2", "foo(2)", "sin pi", "2^64/3", "1/0", "0/0", "170!",
+const linkCases = ["2*(3+4)", "(1+2", "foo(2)", "sin pi", "2^64/3", "1/0", "0/0", "170!",
   "1e-20", "2*-3", "é", "acosh(-8192)", "acosh(-1e5)", "acosh(0.5)", "asin(2)", "atanh(2)",
   "ln(0-1)", "100%7", "1 000 000 / 3", "2^3^2!!", "'; #x=1?&", "sqrt(2)^2 - e^ln 2"];
 
 // Deeper than any engine's stack lets the page evaluate (Chromium about
-// 3,000 levels, Firefox 7,000, WebKit 20,000 and more), and shallower than
+// 3,300 levels, Firefox 7,200, WebKit 35,500), and shallower than
 // the module's own check on its stack: the engine's own failure must be
 // argcalc's report.
 const pastEveryStack = nested(120000);
