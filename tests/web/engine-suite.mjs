@@ -99,6 +99,24 @@ export function testEngine(name) {
       served?.server.close();
     });
 
+    // Types the word into the box with the engine's own keys, then Enter,
+    // and gives what the page shows for all of it. Each key is an input of
+    // its own, so the result is waited for once the box holds the whole word
+    // and the Enter key has been pressed over it.
+    async function typed(word) {
+      await tab.type(word);
+      await tab.run((word) => new Promise((resolve) => {
+        const check = () => {
+          if (document.getElementById("expression").value !== word) return void setTimeout(check, 5);
+          document.getElementById("status").textContent = "";
+          resolve();
+        };
+        check();
+      }), word);
+      await tab.enter();
+      return tab.run(settled);
+    }
+
     async function opened(url) {
       await tab.goto("about:blank");
       await tab.goto(url);
@@ -118,8 +136,7 @@ export function testEngine(name) {
         await tab.goto(pageUrl);
         assert.equal(await tab.run(() => document.activeElement.id), "expression",
           "the box has the focus when the page opens");
-        await tab.type(word);
-        assert.deepEqual(await tab.run(settled), native(word), label(word));
+        assert.deepEqual(await typed(word), native(word), label(word));
         assert.equal(await tab.run(() => decodeURIComponent(location.hash.slice(1))), word,
           `the address follows ${label(word)}`);
       }
@@ -148,8 +165,7 @@ export function testEngine(name) {
       }));
       // What is typed replaces the long input, as all of it is selected.
       await tab.run(() => document.getElementById("expression").select());
-      await tab.type("3!");
-      assert.deepEqual(await tab.run(settled), native("3!"));
+      assert.deepEqual(await typed("3!"), native("3!"));
       // Each key is an input: the one running over the long input was ended,
       // as was any over the first key, and the last is left running.
       const workers = await tab.run(() => window.workers);
@@ -164,7 +180,7 @@ export function testEngine(name) {
           assert.deepEqual(await opened(`${served.base}/argcalc.html#${encodeURIComponent(word)}`), native(word),
             label(word));
         }
-        // Its own thread has less stack: a deep input ends sooner, with the report.
+        // On its own thread too, the engine's stack running out is the report.
         assert.deepEqual(await opened(`${served.base}/argcalc.html#${pastEveryStack}`), noStack);
         const word = nested(20000);
         const shown = await opened(`${served.base}/argcalc.html#${word}`);

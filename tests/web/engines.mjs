@@ -4,7 +4,8 @@
 //   const tab = await openEngine("firefox", { dark: false });
 //   await tab.goto(url);                      // a fresh load, waited for
 //   await tab.run((arg) => ..., arg);         // a function run in the page
-//   await tab.type("2*(3+4)");                // keys typed, then Enter
+//   await tab.type("2*(3+4)");                // keys typed
+//   await tab.enter();                        // the Enter key
 //   await tab.screenshot(file);               // the 390 x 844 viewport
 //   tab.thrown                                // what the page threw; null where the driver does not tell
 //   await tab.close();
@@ -61,10 +62,8 @@ function tabOf(name, version, browser, page) {
     thrown,
     goto: async (url) => void (await page.goto(url)),
     run: (task, arg) => page.evaluate(task, arg),
-    type: async (text) => {
-      await page.keyboard.type(text);
-      await page.keyboard.press("Enter");
-    },
+    type: (text) => page.keyboard.type(text),
+    enter: () => page.keyboard.press("Enter"),
     screenshot: (file) => page.screenshot({ path: file }),
     close: () => browser.close(),
   };
@@ -183,8 +182,10 @@ async function openWebKit(dark) {
       },
       type: async (text) => {
         const active = Object.values(await call("GET", `${at}/element/active`))[0];
-        await call("POST", `${at}/element/${active}/value`, { text: text + "\uE007" });
+        await call("POST", `${at}/element/${active}/value`, { text });
       },
+      enter: () => call("POST", `${at}/actions`, { actions: [{ type: "key", id: "keyboard",
+        actions: [{ type: "keyDown", value: "\uE007" }, { type: "keyUp", value: "\uE007" }] }] }),
       screenshot: async (file) => writeFileSync(file, Buffer.from(await call("GET", `${at}/screenshot`), "base64")),
       close: async () => {
         await call("DELETE", at).catch(() => {});
