@@ -1,15 +1,28 @@
 // Prints the deepest nesting the web page evaluates in each engine: the
 // largest N for which "(" x N, "1", ")" x N shows 1, in a page that has run
 // an input before, and as the first input of a fresh page, opened from a
-// link, which can reach a little less.
+// link, which can reach a little less. With --no-worker, in a copy of the
+// page made for a browser without Worker, which evaluates on its own thread.
 //
-//   node tests/web/deepest.mjs argcalc-1.0.0.html [chromium|firefox|webkit...]
+//   node tests/web/deepest.mjs [--no-worker] argcalc-1.0.0.html [chromium|firefox|webkit...]
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
 import { pathToFileURL } from "node:url";
 import { engineNames, openEngine } from "./engines.mjs";
 
-const [page, ...engines] = process.argv.slice(2);
-if (!page) throw new Error("usage: node tests/web/deepest.mjs PAGE [ENGINE...]");
-const pageUrl = pathToFileURL(page).href;
+const options = process.argv.slice(2);
+const noWorker = options[0] === "--no-worker";
+const [page, ...engines] = noWorker ? options.slice(1) : options;
+if (!page) throw new Error("usage: node tests/web/deepest.mjs [--no-worker] PAGE [ENGINE...]");
+let pageUrl = pathToFileURL(page).href;
+const scratch = mkdtempSync(path.join(tmpdir(), "argcalc-deepest-"));
+process.on("exit", () => rmSync(scratch, { recursive: true, force: true }));
+if (noWorker) {
+  const copy = path.join(scratch, "page.html");
+  writeFileSync(copy, readFileSync(page, "utf8").replace("<head>", "<head>\n<script>delete window.Worker;</script>"));
+  pageUrl = pathToFileURL(copy).href;
+}
 const nested = (levels) => "(".repeat(levels) + "1" + ")".repeat(levels);
 
 const shown = () => new Promise((resolve) => {
