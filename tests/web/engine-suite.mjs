@@ -134,8 +134,18 @@ export function testEngine(name) {
       for (const word of ["2*(3+4)", "(1+2", "2 * (3 + é)", "100%7"]) {
         await tab.goto("about:blank");
         await tab.goto(pageUrl);
-        assert.equal(await tab.run(() => document.activeElement.id), "expression",
-          "the box has the focus when the page opens");
+        // A browser gives the focus at its next rendering of the page, which
+        // may be after the load.
+        const focused = await tab.run(() => new Promise((resolve) => {
+          const begun = Date.now();
+          const check = () => {
+            const id = document.activeElement?.id;
+            if (id === "expression" || Date.now() - begun > 5000) resolve(id);
+            else setTimeout(check, 10);
+          };
+          check();
+        }));
+        assert.equal(focused, "expression", "the box has the focus when the page opens");
         assert.deepEqual(await typed(word), native(word), label(word));
         assert.equal(await tab.run(() => decodeURIComponent(location.hash.slice(1))), word,
           `the address follows ${label(word)}`);
