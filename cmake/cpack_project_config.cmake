@@ -8,6 +8,27 @@ endif()
 if(CPACK_GENERATOR STREQUAL "DEB" AND CPACK_ARGCALC_NO_DEB_BECAUSE)
   message(FATAL_ERROR "No .deb can be made: ${CPACK_ARGCALC_NO_DEB_BECAUSE}")
 endif()
+# Without dpkg-shlibdeps CPack would write a .deb with no Depends line and
+# call it done: asked for a .deb the configure step did not check for (or
+# after the tool went), cpack stops instead.
+if(CPACK_GENERATOR STREQUAL "DEB" AND CPACK_DEBIAN_PACKAGE_SHLIBDEPS)
+  # Run, not only found: cpack looks for programs under the old policy,
+  # which takes a file that cannot be run.
+  set(runs ON)
+  foreach(tool IN ITEMS dpkg-shlibdeps file)
+    find_program(ARGCALC_CPACK_TOOL_${tool} ${tool})
+    execute_process(COMMAND ${ARGCALC_CPACK_TOOL_${tool}} --version
+                    RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
+    if(NOT ARGCALC_CPACK_TOOL_${tool} OR NOT status EQUAL 0)
+      set(runs OFF)
+    endif()
+  endforeach()
+  if(NOT runs)
+    message(FATAL_ERROR "The .deb's Depends line comes from dpkg-shlibdeps (Debian package "
+                        "dpkg-dev), which reads the program's type with file (package file): "
+                        "apt-get install dpkg-dev file")
+  endif()
+endif()
 
 # The .rpm installs where the system's paths say, not under a prefix of the
 # installer's choice (CPack's default for it): no Prefix tag.
@@ -15,45 +36,7 @@ if(CPACK_GENERATOR STREQUAL "RPM")
   set(CPACK_PACKAGE_RELOCATABLE OFF)
 endif()
 
-# The time of every file in the packages, unless the caller gives one: the
-# commit's. A source release records it in its file SOURCE_DATE_EPOCH, which
-# is read first, so that a tarball and a clone of one commit give the same
-# packages even when the tarball has been put under git since (as packaging
-# repositories do). A git checkout is asked only when it is argcalc's own:
-# sources unpacked inside another repository must not take its commit time.
-if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
-  set(recorded ${CPACK_ARGCALC_SOURCE_DIR}/SOURCE_DATE_EPOCH)
-  set(epoch "")
-  if(EXISTS ${recorded})
-    file(STRINGS ${recorded} epoch LIMIT_COUNT 1)
-    if(NOT epoch MATCHES "^[0-9]+$")
-      message(FATAL_ERROR "${recorded} holds no time in seconds since 1970")
-    endif()
-  else()
-    find_program(ARGCALC_GIT git)
-    if(ARGCALC_GIT)
-      execute_process(COMMAND ${ARGCALC_GIT} rev-parse --show-toplevel
-                      WORKING_DIRECTORY ${CPACK_ARGCALC_SOURCE_DIR}
-                      OUTPUT_VARIABLE toplevel OUTPUT_STRIP_TRAILING_WHITESPACE
-                      RESULT_VARIABLE status ERROR_QUIET)
-      if(status EQUAL 0)
-        file(REAL_PATH "${toplevel}" toplevel)
-        file(REAL_PATH "${CPACK_ARGCALC_SOURCE_DIR}" source_dir)
-        if(toplevel STREQUAL source_dir)
-          execute_process(COMMAND ${ARGCALC_GIT} log -1 --format=%ct
-                          WORKING_DIRECTORY ${CPACK_ARGCALC_SOURCE_DIR}
-                          OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-        endif()
-      endif()
-    endif()
-  endif()
-  if(epoch MATCHES "^[0-9]+$")
-    set(ENV{SOURCE_DATE_EPOCH} ${epoch})
-  else()
-    message(WARNING "No commit time (no SOURCE_DATE_EPOCH, no file SOURCE_DATE_EPOCH, not a git "
-                    "clone of argcalc): the packaged files keep their own times")
-  endif()
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/cpack_commit_time.cmake)
 
 # A cross build's .deb: the program needs libc.so.6, libm.so.6 and, on some
 # processors, the dynamic loader itself (ARM's stack protector reads its

@@ -117,7 +117,52 @@ endfunction()
 
 # ---- Packages ----
 
-set(CPACK_GENERATOR DEB RPM)
+# The packages cpack makes: both unless one is left out (a processor whose
+# .rpm is not released, a machine without rpm).
+set(ARGCALC_PACKAGES DEB RPM CACHE STRING "The packages cpack makes: DEB, RPM or both")
+set(CPACK_GENERATOR ${ARGCALC_PACKAGES})
+foreach(kind IN LISTS ARGCALC_PACKAGES)
+  if(NOT kind MATCHES "^(DEB|RPM)$")
+    message(FATAL_ERROR "ARGCALC_PACKAGES names ${kind}: it takes DEB, RPM or both")
+  endif()
+endforeach()
+
+# What cpack runs to make them, looked for now: a missing tool stops the
+# configure step, and nothing packs a .deb without its Depends line. The
+# .deb of this machine's build takes its dependencies from dpkg-shlibdeps,
+# which reads the program's type with file; a cross build's comes from the
+# program's symbol versions (readelf, of the cross binutils).
+if(ARGCALC_PACKAGE)
+  set(package_tools "")
+  if("DEB" IN_LIST ARGCALC_PACKAGES AND NOT CMAKE_CROSSCOMPILING)
+    list(APPEND package_tools file:file dpkg-shlibdeps:dpkg-dev)
+  endif()
+  if("RPM" IN_LIST ARGCALC_PACKAGES)
+    list(APPEND package_tools rpmbuild:rpm)
+  endif()
+  set(missing_tools "")
+  set(missing_packages "")
+  foreach(pair IN LISTS package_tools)
+    string(REPLACE ":" ";" pair "${pair}")
+    list(GET pair 0 tool)
+    list(GET pair 1 debian_package)
+    string(MAKE_C_IDENTIFIER "ARGCALC_${tool}" variable)
+    string(TOUPPER "${variable}" variable)
+    find_program(${variable} ${tool})
+    if(NOT ${variable})
+      list(APPEND missing_tools "${tool} (Debian package ${debian_package})")
+      list(APPEND missing_packages ${debian_package})
+    endif()
+  endforeach()
+  if(missing_tools)
+    list(JOIN missing_tools ", " missing_tools)
+    list(JOIN missing_packages " " missing_packages)
+    list(JOIN ARGCALC_PACKAGES " and " kinds)
+    message(FATAL_ERROR "The ${kinds} packages need ${missing_tools}, not found: "
+                        "apt-get install ${missing_packages}; or make one kind alone "
+                        "(-DARGCALC_PACKAGES=DEB or RPM)")
+  endif()
+endif()
 include(${CMAKE_CURRENT_LIST_DIR}/cpack_identity.cmake)
 set(CPACK_PACKAGE_CONTACT "${ARGCALC_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION

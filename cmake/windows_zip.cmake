@@ -9,4 +9,8 @@ install(FILES LICENSE README.md DESTINATION .)
 set(CPACK_GENERATOR ZIP)
 include(${CMAKE_CURRENT_LIST_DIR}/cpack_identity.cmake)
 set(CPACK_PACKAGE_FILE_NAME argcalc-${PROJECT_VERSION}-win64)
+# The same bytes whoever makes it: the commit's time, no owner.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack_commit_time.cmake)
+set(CPACK_ARGCALC_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/cpack_zip_rewrite.cmake)
 include(CPack)

@@ -43,6 +43,7 @@ std::string power_chain(size_t operands) {
 const size_t kBrackets = fitting(500000, 2, 1);
 const size_t kPowers = fitting(500000, 2, 1);
 const size_t kExponents = fitting(300000, 2, 1);
+const size_t kSignedExponents = fitting(300000, 3, 1);
 const size_t kArguments = fitting(200000, 5, 3);
 const size_t kSums = fitting(300000, 4, 1);
 
@@ -51,6 +52,8 @@ const DeepCase kDefaultStack[] = {
     {"MixedBrackets", mixed_brackets(kBrackets), "2\n"},
     {"PowerChain", power_chain(kPowers), "2\n"},
     {"ExponentChain", "1" + repeat("e0", kExponents), "1\n"},
+    {"UpperCaseExponentChain", "1" + repeat("E0", kExponents), "1\n"},
+    {"SignedExponentChain", "1" + repeat("e-0", kSignedExponents), "1\n"},
     {"FunctionArguments", repeat("abs(", kArguments) + "0-1" + repeat(")", kArguments), "1\n"},
     {"SumInsideDeepBrackets", repeat("(1+", kSums) + "1" + repeat(")", kSums),
      std::to_string(kSums + 1) + "\n"},
@@ -133,6 +136,32 @@ TEST(DeepNesting, EvaluatesWithUnlimitedStack) {
   } else {
     EXPECT_EQ(run.out, "2\n");
   }
+}
+
+// The longest inputs a command line holds (6 MiB under an unlimited stack
+// limit), in the two shapes that open the most levels for their length:
+// names nested in names' arguments, where each level also keeps its name's
+// buffer on the stack, and a flat sum of names, which opens nearly as many
+// but holds at most a term's few open at once. The module's one stack cannot
+// hold the nested names, and says so; the flat sum evaluates everywhere.
+TEST(DeepNesting, LongestInputsWithUnlimitedStack) {
+  rlimit limit;
+  ASSERT_EQ(getrlimit(RLIMIT_STACK, &limit), 0);
+  if (limit.rlim_max != RLIM_INFINITY) GTEST_SKIP() << "the hard stack limit is finite";
+  const RunOptions unlimited{.stack_limit = RLIM_INFINITY, .environment = kNoEnvironment};
+  const std::string arguments = repeat("a(", fitting(1200000, 2, 1)) + "1";
+  RunResult run = run_argcalc_with(as_words(arguments), unlimited);
+  if (beyond_module_stack(arguments.size())) {
+    expect_not_enough_memory(run);
+  } else {
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.out == syntax_report(arguments, arguments.size())) << run.out.substr(0, 200);
+  }
+  // pi-pi+pi-...: the exact sums pi, 0, pi, 0, ..., ending with 0.
+  run = run_argcalc_with(as_words(repeat("pi-pi+", fitting(980000, 6, 1)) + "0"), unlimited);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, "0\n");
+  EXPECT_EQ(run.status, 0);
 }
 
 TEST(DeepNesting, EvaluatesWithLargeFiniteStack) {

@@ -1,21 +1,8 @@
 # The end-to-end tables: host programs that run the argcalc executable with
-# exact argument vectors. Set before including this:
-#   ARGCALC_UNDER_TEST      the executable (a generator expression will do)
-#   ARGCALC_MATH_REFERENCE  the math_reference program built for its target
-#   ARGCALC_STACK_RESERVATION   the stack_reservation program built for its
-#                           target, or empty or unset: the tests that need it
-#                           are then skipped
-#   ARGCALC_START_ONLY      the start_only program built for its target, or
-#                           empty or unset: the runs under a filled stack are
-#                           then skipped
-#   ARGCALC_REFERENCE_PLATFORM  ON where the documentation's marked values hold
-#   ARGCALC_EMULATOR        what runs it, a list; empty for a native build
-#   ARGCALC_EMULATOR_ENV    "NAME=value" entries the emulator needs, a list
-#   ARGCALC_WINDOWS_PROGRAM ON when the executable is a Windows one
-#   ARGCALC_WASI_STACK      the stack of a WASI module, in bytes; empty or
-#                           unset for other executables
-#   ARGCALC_TEST_FIXTURE    a test fixture every test requires, or empty
-#   ARGCALC_SOURCE_DIR      the project's sources, for the documentation
+# exact argument vectors, as the settings that end_to_end_settings.cmake
+# names say; every one is set before this is included.
+include(${CMAKE_CURRENT_LIST_DIR}/end_to_end_settings.cmake)
+argcalc_check_end_to_end_settings()
 
 # Sets `out` to the items after it as C++ string literals, each with ", ".
 function(set_cpp_strings out)
@@ -49,12 +36,6 @@ elseif(NOT shell_dir)
   get_filename_component(shell_dir "${ARGCALC_UNDER_TEST}" DIRECTORY)
 endif()
 set(ARGCALC_SHELL_DIR "${shell_dir}")
-if(NOT DEFINED ARGCALC_STACK_RESERVATION)
-  set(ARGCALC_STACK_RESERVATION "")
-endif()
-if(NOT DEFINED ARGCALC_START_ONLY)
-  set(ARGCALC_START_ONLY "")
-endif()
 find_program(ARGCALC_STRACE strace)
 if(NOT ARGCALC_STRACE)
   set(ARGCALC_STRACE "")

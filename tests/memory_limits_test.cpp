@@ -101,6 +101,10 @@ const LimitCase kAddressSpace[] = {
     {"LongFlatSumInTightSpace", as_words(repeat("1+", 499999) + "1"), 12 * kMiB, "500000\n", "", 0},
     {"LongFlatReportInTightSpace", as_words(repeat("1+", 199999) + "1)"), 12 * kMiB,
      syntax_report(repeat("1+", 199999) + "1)", 399999), "", 1},
+    // Names one after another open a level each, but hold only a term's
+    // few open at once: pi-pi+pi-...+0 is the exact sums pi, 0, pi, ..., 0.
+    {"LongFlatNamesInTightSpace", as_words(repeat("pi-pi+", 100000) + "0"), 12 * kMiB, "0\n", "",
+     0},
     // Bytes beside those that open a level, which open none: no stack of
     // its own is needed.
     {"LongSpacedNumberInTightSpace", as_words(repeat("1 ", 300000) + "1"), 12 * kMiB, "+inf\n",
@@ -118,6 +122,9 @@ const LimitCase kAddressSpace[] = {
      "", 0},
     {"DeepLowerCaseExponentsInTightSpace", as_words("1" + repeat("e0", 800000)),
      kRoomForTheLevels, "1\n", "", 0},
+    // An exponent's sign is no operator between terms: the levels stay open.
+    {"DeepSignedExponentsInTightSpace", as_words("1" + repeat("E-0", 500000)), kRoomForTheLevels,
+     "1\n", "", 0},
 };
 INSTANTIATE_TEST_SUITE_P(Limit, AddressSpace, testing::ValuesIn(kAddressSpace), row_name);
 

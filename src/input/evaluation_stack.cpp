@@ -1,6 +1,7 @@
 #include "input/evaluation_stack.hpp"
 
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
 
 #include "eval/chars.hpp"
@@ -82,14 +83,56 @@ constexpr bool opens_level(unsigned char c) {
   return c == '(' || c == '[' || c == '^' || c == 'E' || is_lower(c);
 }
 
-std::size_t level_openers(int count, char* const* words) {
-  std::size_t openers = 0;
+// The most levels of nesting the evaluation can reach on these words: the
+// most bytes that can hold a level open at one time. Within one bracket, a
+// byte that opens a level holds it only up to the next operator that a term
+// or a sum reads there ("*", "/", "%", and a "+" or "-" that is no exponent's
+// sign), which no level inside it takes; its closing bracket closes them all.
+// So a flat sum of names needs no more than one of its terms. Each open
+// bracket keeps its enclosing one's count in `saved`, from the heap; where
+// that cannot be had, the count is more than any stack holds.
+std::size_t most_levels(int count, char* const* words) {
+  std::size_t brackets = 0;
+  for (int i = 1; i < count; ++i) {
+    for (const char* p = words[i]; *p != '\0'; ++p) brackets += *p == '(' || *p == '[';
+  }
+  std::size_t* saved = nullptr;
+  if (brackets > 0) {
+    saved = static_cast<std::size_t*>(std::malloc(brackets * sizeof *saved));
+    if (saved == nullptr) return static_cast<std::size_t>(-1);
+  }
+  std::size_t depth = 0;  // brackets open
+  std::size_t here = 0;   // levels held open within the innermost of them
+  std::size_t open = 0;   // levels held open in all
+  std::size_t most = 0;
+  unsigned char previous = 0;
   for (int i = 1; i < count; ++i) {
     for (const char* p = words[i]; *p != '\0'; ++p) {
-      openers += opens_level(static_cast<unsigned char>(*p));
+      auto c = static_cast<unsigned char>(*p);
+      if (c == ' ') continue;
+      if (opens_level(c)) {
+        ++here;
+        ++open;
+        if (open > most) most = open;
+        if (c == '(' || c == '[') {
+          saved[depth++] = here;
+          here = 0;
+        }
+      } else if ((c == ')' || c == ']') && depth > 0) {
+        // (One with none open ends the evaluation: what follows it is
+        // counted all the same, which only counts more.)
+        open -= here;
+        here = saved[--depth];
+      } else if (c == '*' || c == '/' || c == '%' ||
+                 ((c == '+' || c == '-') && previous != 'e' && previous != 'E')) {
+        open -= here;
+        here = 0;
+      }
+      previous = c;
     }
   }
-  return openers;
+  std::free(saved);
+  return most;
 }
 
 int not_enough_memory() {
@@ -119,12 +162,13 @@ std::size_t stack_for(std::size_t levels) {
 }
 
 // The length bounds the nesting without a look at the bytes: reserving for it
-// costs only address space. Where even that is limited, the bytes that can
-// open a level are counted and the reservation is for those alone.
+// costs only address space. Where even that is limited (and in a WebAssembly
+// module, whose one stack is fixed), the reservation is for the levels the
+// bytes can hold open at once.
 int run_with_stack(int count, char* const* words) {
   evaluation e{count, words, 0};
   if (evaluate_within(&e, input_length(count, words)) ||
-      evaluate_within(&e, level_openers(count, words))) {
+      evaluate_within(&e, most_levels(count, words))) {
     return e.status;
   }
   return not_enough_memory();

@@ -2,4 +2,4 @@
 'use strict';
 // The argcalc command: the WebAssembly program beside this folder, under node.
 const path = require('node:path');
-require('../lib/run.js').run(path.join(__dirname, '..', 'argcalc.wasm'), process.argv.slice(2));
+require('../lib/run.cjs').run(path.join(__dirname, '..', 'argcalc.wasm'), process.argv.slice(2));
