@@ -4,6 +4,7 @@
 // operations only, so every build draws the same arguments.
 //   library_values sin 1000000 library out.bin   (the C library's sin)
 //   library_values sin 1000000 argcalc out.bin   (what argcalc calls)
+//   library_values cosh 1000000 library out.bin 1 4   (every |x| in [1, 4])
 
 #include <cmath>
 #include <cstdint>
@@ -11,7 +12,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "eval/math_library.hpp"
 #include "eval/power_of_ten.hpp"
@@ -79,9 +79,12 @@ sample draw(const std::string& f, int quarter) {
   if (f == "atan") return {either_sign(log_uniform(1e-10, 1e20)), 0};
   if (f == "sinh") return {quarter < 2 ? uniform(-5, 5) : uniform(-710, 710), 0};
   if (f == "cosh") {
-    // Where msvcrt.dll's is furthest below 709, and below overflow at 710.4758.
-    double x = quarter == 0   ? uniform(-2, 2)
-               : quarter == 1 ? either_sign(uniform(1.13, 1.31))
+    // Ordinary arguments, the whole domain below 709 twice, once with every
+    // binade alike, so that the small arguments get as many as the large; and
+    // the last unit below overflow at 710.4758, where glibc's is the one
+    // further off.
+    double x = quarter == 0   ? uniform(-4, 4)
+               : quarter == 1 ? either_sign(log_uniform(0x1p-30, 709))
                : quarter == 2 ? uniform(-709, 709)
                               : either_sign(uniform(709, 710.475));
     return {x, 0};
@@ -128,21 +131,24 @@ double chosen(const std::string& f, sample s) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 5) return 2;
+  if (argc != 5 && argc != 7) return 2;
   const std::string f = argv[1];
   long count = std::atol(argv[2]);
   bool own = std::strcmp(argv[3], "argcalc") == 0;
+  // A range of |x| for a function of one argument, drawn from alone.
+  bool ranged = argc == 7;
+  if (ranged && (f == "pow" || f == "pow10")) return 2;
+  double low = ranged ? std::strtod(argv[5], nullptr) : 0;
+  double high = ranged ? std::strtod(argv[6], nullptr) : 0;
   state = 12345;
   for (char c : f) state = state * 131 + static_cast<unsigned char>(c);
-  std::vector<double> out;
-  for (long i = 0; i < count; ++i) {
-    sample s = draw(f, static_cast<int>(i % 4));
-    out.push_back(s.x);
-    out.push_back(s.y);
-    out.push_back(own ? chosen(f, s) : library(f, s));
-  }
   std::FILE* file = std::fopen(argv[4], "wb");
   if (file == nullptr) return 1;
-  std::fwrite(out.data(), sizeof(double), out.size(), file);
+  for (long i = 0; i < count; ++i) {
+    sample s =
+        ranged ? sample{either_sign(uniform(low, high)), 0} : draw(f, static_cast<int>(i % 4));
+    double triple[3] = {s.x, s.y, own ? chosen(f, s) : library(f, s)};
+    std::fwrite(triple, sizeof(double), 3, file);
+  }
   return std::fclose(file) == 0 ? 0 : 1;
 }

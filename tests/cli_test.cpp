@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "argcalc_under_test.hpp"
 #include "run_argcalc.hpp"
 
 namespace {
@@ -170,6 +171,32 @@ const CliCase kLiterals[] = {
     {"ClosingBracketAfterLiteral", {"1)"}, syntax_report("1)", 1), 1},
 };
 INSTANTIATE_TEST_SUITE_P(Literal, Cli, testing::ValuesIn(kLiterals), row_name);
+
+// ---- The Windows program's power of ten: its own, correctly rounded ----
+// Elsewhere a literal is scaled by the C library's pow, which may be a unit
+// off (glibc's at 23 and 210); mingw-w64's is hundreds off, so the Windows
+// program scales by its own: each of these is the double nearest the literal.
+class WindowsLiteral : public CliTable {};
+TEST_P(WindowsLiteral, WritesExactOutputAndStatus) {
+  if (!kWindowsProgram) GTEST_SKIP() << "a literal is scaled by the C library's pow here";
+  expect_run(GetParam());
+}
+
+const CliCase kWindowsLiterals[] = {
+    {"TenTo23", {"1e23"}, "99999999999999991611392\n", 0},
+    {"TenTo126",
+     {"1e126"},
+     "999999999999999924867761618992882042544670869834838461439225972225294199975793026603163493"
+     "762817653751530058413655532282839040\n",
+     0},
+    {"TenTo210",
+     {"1e210"},
+     "999999999999999927113782419344605574598668153294882673458925392487194643703632279098558059"
+     "466181044478400725843812838336795121561031396504666917998514458446354143529431921823271795"
+     "036250068185162804696593727488\n",
+     0},
+};
+INSTANTIATE_TEST_SUITE_P(Literal, WindowsLiteral, testing::ValuesIn(kWindowsLiterals), row_name);
 
 // ---- A missing operand: 0 for a leading sign, a syntax error elsewhere ----
 const CliCase kMissingOperand[] = {

@@ -48,6 +48,9 @@ const HyperbolicCase kCases[] = {
     {"AcoshThree", argcalc::own_acosh, 3.0, 0x1.c34366179d427p+0},
     {"AcoshLarge", argcalc::own_acosh, 1e10, 0x1.7b810429a7c2ap+4},
     {"AcoshHuge", argcalc::own_acosh, 1e300, 0x1.59bbfd8b83e44p+9},
+    // Above about 9e307 2x overflows: only ln x + ln 2 is finite there.
+    {"AcoshNearOverflow", argcalc::own_acosh, 1e308, 0x1.62f1d6695e8ecp+9},
+    {"AcoshLargest", argcalc::own_acosh, 0x1.fffffffffffffp+1023, 0x1.633ce8fb9f87ep+9},
     {"AtanhTiny", argcalc::own_atanh, 0x1.4484bfeebc2a0p-100, 0x1.4484bfeebc2a0p-100},
     {"AtanhBelowHalf", argcalc::own_atanh, 0x1.c68d781e785a8p-3, 0x1.ce3ecb9be67fdp-3},
     {"AtanhNegative", argcalc::own_atanh, -0x1.f330c8e9bd9e0p-3, -0x1.fd71d0c126cebp-3},
@@ -79,6 +82,13 @@ const HyperbolicCase kFormulaEdges[] = {
     {"AsinhAboveTwo", argcalc::own_asinh, 0x1.354f2673279d8p+1, 0x1.9da2423b970e8p+0},
     // Above 2, ln(2x - 1/(x + sqrt(x^2 - 1))), not log1p's formula.
     {"AcoshAboveTwo", argcalc::own_acosh, 0x1.503ff541f30a9p+1, 0x1.9edfa65dad3e8p+0},
+    // Below 1/2, log1p(2x + 2x^2 / (1 - x)), where the rounding of 1 - x
+    // touches only the small term; not log1p(2x / (1 - x)), which it moves
+    // by up to half a unit, from the smallest argument not returned as it is
+    // up to 1/2. From 1/2 on, where 1 - x is exact, the latter.
+    {"AtanhJustAbove2ToMinus28", argcalc::own_atanh, 0x1.cc0119474031bp-28, 0x1.cc0119474031bp-28},
+    {"AtanhBelowHalf", argcalc::own_atanh, 0x1.77bd8f7b103dfp-2, 0x1.8a1ccd71a7cedp-2},
+    {"AtanhAboveHalf", argcalc::own_atanh, 0x1.72723ef44c0d5p-1, 0x1.d47c18c5141bap-1},
 };
 
 class OwnInverseHyperbolicFormula : public testing::TestWithParam<HyperbolicCase> {};

@@ -50,6 +50,8 @@ const CliCase kFunctions[] = {
     // Just above 1 the root is all there is: a library that computes
     // ln(x + sqrt(x^2 - 1)) as written is wrong from the 9th digit on.
     {"AcoshJustAboveOne", {"acosh 1.000000000000001"}, "0.0000000471216091538724\n", 0},
+    // Where 2x overflows: finite all the same.
+    {"AcoshNearOverflow", {"acosh 1e308"}, "709.889355822726\n", 0},
     {"Atanh", {"atanh 0.5"}, "0.549306144334055\n", 0},
     {"LnIsNatural", {"ln 10"}, "2.30258509299405\n", 0},
     {"LogIsBaseTwo", {"log 10"}, "3.32192809488736\n", 0},
@@ -127,6 +129,9 @@ const CliCase kReading[] = {
     {"LettersJoinAcrossSpaces", {"s q r t 16"}, "4\n", 0},
     {"LettersJoinAcrossWords", {"sq", "rt", "16"}, "4\n", 0},
     {"ArgumentKeepsItsExponent", {"sqrt 1e2"}, "10\n", 0},
+    // A literal may start with its point, right after the name or a space.
+    {"ArgumentStartsWithPoint", {"sqrt.25"}, "0.5\n", 0},
+    {"ArgumentAfterSpaceStartsWithPoint", {"sin .5"}, "0.479425538604203\n", 0},
     {"NestedArguments", {"sqrt(sqrt(16))"}, "2\n", 0},
     {"ArgumentIsOneFactorBeforeFactorial", {"sqrt 9!"}, "6\n", 0},
     {"ArgumentIsOneFactorBeforeProduct", {"sqrt 4*9"}, "18\n", 0},

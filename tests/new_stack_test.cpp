@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #ifdef __linux__
+#include <sys/mman.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -62,6 +63,20 @@ TEST(NewStack, NoSizeZeroStack) {
 TEST(NewStack, RefusesSizesBeyondTheAddressSpace) {
   constexpr std::size_t kMost = static_cast<std::size_t>(-1);
   for (std::size_t size : {kMost, kMost - 4095}) {
+    probe result;
+    EXPECT_FALSE(argcalc::run_on_new_stack(size, note, &result)) << size;
+    EXPECT_FALSE(result.ran) << size;
+  }
+}
+#endif
+
+#ifdef _WIN64
+// More than the 128 TiB of addresses a Windows program has: no thread can be
+// made, which is reported, and the task is not run. (The system rounds a
+// size up to its granularity, so that one within 64 KiB of the largest value
+// would wrap around to a small stack: no such size is asked of it.)
+TEST(NewStack, RefusesSizesBeyondTheAddressSpace) {
+  for (std::size_t size : {std::size_t{1} << 47, std::size_t{1} << 63}) {
     probe result;
     EXPECT_FALSE(argcalc::run_on_new_stack(size, note, &result)) << size;
     EXPECT_FALSE(result.ran) << size;
@@ -138,6 +153,71 @@ TEST(NewStack, HasAnInaccessibleGuardPageBelow) {
   EXPECT_EQ(result.holding.permissions.substr(0, 2), "rw");
   EXPECT_EQ(result.below.end, result.holding.start) << "nothing lies right below the stack";
   EXPECT_EQ(result.below.permissions.substr(0, 3), "---");
+}
+
+// The VmFlags of the mapping of /proc/self/smaps that holds `address`, each
+// between spaces; empty if the file gives none.
+std::string mapping_flags(std::uintptr_t address) {
+  std::ifstream smaps("/proc/self/smaps");
+  std::string line;
+  bool holding = false;
+  while (std::getline(smaps, line)) {
+    unsigned long long start, end;
+    if (std::sscanf(line.c_str(), "%llx-%llx ", &start, &end) == 2) {
+      holding = start <= address && address < end;
+    } else if (holding && line.rfind("VmFlags:", 0) == 0) {
+      return line.substr(8) + " ";
+    }
+  }
+  return "";
+}
+
+void look_at_flags(void* flags) {
+  int local = 0;
+  *static_cast<std::string*>(flags) = mapping_flags(reinterpret_cast<std::uintptr_t>(&local));
+}
+
+// The pages of the stack that a short input never touches take no swap or
+// commit charge ("nr"), where the system can leave it out: it charges every
+// page when vm.overcommit_memory is 2.
+TEST(NewStack, ReservesNoSwapForItsPages) {
+#ifdef ARGCALC_TESTS_EMULATED
+  GTEST_SKIP() << "qemu's /proc/self/smaps describes its own mappings";
+#endif
+  std::ifstream overcommit("/proc/sys/vm/overcommit_memory");
+  int mode = -1;
+  if (overcommit >> mode && mode == 2) GTEST_SKIP() << "every page is charged here";
+  std::string flags;
+  ASSERT_TRUE(argcalc::run_on_new_stack(kStackSize, look_at_flags, &flags));
+  if (flags.empty()) GTEST_SKIP() << "/proc/self/smaps gives no VmFlags here";
+  EXPECT_NE(flags.find(" nr "), std::string::npos) << "VmFlags:" << flags;
+}
+
+// The VmFlags of a mapping made here with MAP_STACK or without.
+std::string flags_of_a_mapping(int flags) {
+  constexpr std::size_t kSize = 64 * 1024;
+  void* p =
+      mmap(nullptr, kSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | flags, -1, 0);
+  if (p == MAP_FAILED) return "";
+  std::string found = mapping_flags(reinterpret_cast<std::uintptr_t>(p));
+  munmap(p, kSize);
+  return found;
+}
+
+// Marked as a stack. Linux shows the mark only as what it implies from 6.7
+// on, no huge pages ("nh"), where it gives them at all: seen on a mapping
+// made here with the mark and not on one without, it is on the stack too.
+TEST(NewStack, IsMarkedAsAStack) {
+#ifdef ARGCALC_TESTS_EMULATED
+  GTEST_SKIP() << "qemu's /proc/self/smaps describes its own mappings";
+#endif
+  if (flags_of_a_mapping(MAP_STACK).find(" nh ") == std::string::npos ||
+      flags_of_a_mapping(0).find(" nh ") != std::string::npos) {
+    GTEST_SKIP() << "this system's /proc/self/smaps does not show MAP_STACK";
+  }
+  std::string flags;
+  ASSERT_TRUE(argcalc::run_on_new_stack(kStackSize, look_at_flags, &flags));
+  EXPECT_NE(flags.find(" nh "), std::string::npos) << "VmFlags:" << flags;
 }
 
 // Half a KiB a call: far more calls than the stack holds.

@@ -40,6 +40,10 @@ TEST_P(PaddedInput, PrintsWhatTheShortInputPrints) {
 
 const PaddedCase kCases[] = {
     // ---- Each function, at an ordinary argument and a hard one ----
+    {"Abs", "abs(0-2.5)"},
+    {"Fabs", "fabs(0-1e-300)"},
+    {"Floor", "floor(0-2.5)"},
+    {"Ceil", "ceil(2^52-0.5)"},
     {"Exp", "exp 1"},
     {"ExpLarge", "exp 355"},
     {"ExpNegative", "exp(0-700)*2^1000"},

@@ -3,7 +3,8 @@
 // returns one, the bytes given to write_all leave in one write, so that a
 // result line reaches a reader whole, as on other systems (where the
 // fault-injection tests show it). And a standard output that names no
-// object is reported in the words other systems use for a closed descriptor.
+// object is reported in the words other systems use for a closed descriptor,
+// one that refuses writes for another reason as an input/output error.
 
 #include <windows.h>
 
@@ -116,6 +117,29 @@ TEST(FinishOutput, StandardOutputOfNoObjectIsABadFileDescriptor) {
     EXPECT_EQ(report, "argcalc: write error: Bad file descriptor\n");
     EXPECT_EQ(status, 1);
   }
+}
+
+// The read end of a pipe takes no writes (ERROR_ACCESS_DENIED, which no
+// other system's errno value matches): the output is lost all the same, and
+// said so.
+TEST(FinishOutput, OtherWriteErrorIsAnInputOutputError) {
+  HANDLE read_end = nullptr, write_end = nullptr;
+  ASSERT_TRUE(CreatePipe(&read_end, &write_end, nullptr, 0)) << "no pipe: error " << GetLastError();
+  MessagePipe err(STD_ERROR_HANDLE);
+  ASSERT_TRUE(err.open()) << "no message-mode pipe: error " << GetLastError();
+  HANDLE saved = GetStdHandle(STD_OUTPUT_HANDLE);
+  SetStdHandle(STD_OUTPUT_HANDLE, read_end);
+  argcalc::reset_output();
+  argcalc::put_text("14\n", 3);
+  int status = argcalc::finish_output(0);
+  SetStdHandle(STD_OUTPUT_HANDLE, saved);
+  argcalc::reset_output();
+  CloseHandle(read_end);
+  CloseHandle(write_end);
+  std::string report;
+  for (const std::string& m : err.messages()) report += m;
+  EXPECT_EQ(report, "argcalc: write error: Input/output error\n");
+  EXPECT_EQ(status, 1);
 }
 
 }  // namespace

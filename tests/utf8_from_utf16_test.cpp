@@ -44,6 +44,9 @@ const Utf16Case kCases[] = {
     {"LoneHighAtEnd", u"1\xD800", "1\xEF\xBF\xBD"},
     {"LoneHighBeforeAscii", u"\xD800" "1", "\xEF\xBF\xBD" "1"},
     {"LoneLow", u"\xDC00+1", "\xEF\xBF\xBD+1"},
+    // The last of each kind alone is no character either.
+    {"LoneLastHigh", u"\xDBFF" "1", "\xEF\xBF\xBD" "1"},
+    {"LoneLastLow", u"\xDFFF", "\xEF\xBF\xBD"},
     {"LowThenHighIsNoPair", u"\xDC00\xD800", "\xEF\xBF\xBD\xEF\xBF\xBD"},
     {"HighBeforePairStandsAlone", u"\xD800\xD83D\xDE00", "\xEF\xBF\xBD\xF0\x9F\x98\x80"},
 };

@@ -1,6 +1,7 @@
 // The inverse hyperbolic functions of the program's own, for C libraries
 // whose own are far from glibc's (mingw-w64's acosh is off by millions of
-// units in the last place just above 1).
+// units in the last place just above 1) or give a result of another kind
+// (wasi-libc's acosh is not NaN for every argument below 1).
 #pragma once
 
 namespace argcalc {

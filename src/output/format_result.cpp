@@ -10,8 +10,6 @@
 namespace argcalc {
 namespace {
 
-constexpr int kSignificantDigits = 15;
-
 std::size_t copy_text(const char* text, char* out) {
   std::size_t n = std::strlen(text);
   std::memcpy(out, text, n);
@@ -56,7 +54,7 @@ std::size_t format_result(double value, char* out) {
   double magnitude = std::fabs(whole);
   if (fraction == 0.0) return length + whole_digits(magnitude, out + length);
 
-  char text[kMaxFractionText];
+  char text[fraction_text_length(kMaxPlaces)];
   std::size_t n = fraction_digits(std::fabs(fraction), precision_for(digit_count(value)), text);
   n = trim_zeros(text, n);
   if (text[0] == '1') {
