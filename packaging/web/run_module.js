@@ -1,20 +1,20 @@
-// The page's worker: runs argcalc.wasm once for each message, with the one
-// argument word given, and answers with what the program wrote to standard
-// output and standard error and its exit status. The module imports only
-// the few WASI calls it makes; they are answered here, from memory.
+// Runs argcalc.wasm once, with the one argument word given, and gives what
+// the program wrote to standard output and standard error and its exit
+// status. The module imports only the few WASI calls it makes; they are
+// answered here, from memory. The page runs this file as its worker, which
+// answers each message, and, where no worker can start, on its own thread.
 "use strict";
 
-const noMemoryReport = "argcalc: not enough memory to evaluate this expression\n";
-const errnoBadf = 8;
-const errnoNosys = 52;
-
-class Exit {
-  constructor(status) {
-    this.status = status;
+function runArgcalc(module, word) {
+  const noMemoryReport = "argcalc: not enough memory to evaluate this expression\n";
+  const errnoBadf = 8;
+  const errnoNosys = 52;
+  class Exit {
+    constructor(status) {
+      this.status = status;
+    }
   }
-}
 
-function run(module, word) {
   const encoder = new TextEncoder();
   const args = ["argcalc", word].map((text) => encoder.encode(text + "\0"));
   const argsSize = args.reduce((total, arg) => total + arg.length, 0);
@@ -68,30 +68,45 @@ function run(module, word) {
   } catch (error) {
     if (error instanceof Exit) {
       status = error.status;
-    } else if (error instanceof RangeError || error instanceof WebAssembly.RuntimeError) {
-      // The engine's own stack or the memory for the module (a RangeError),
-      // or the module's stack (a trap) ran out: nothing was printed yet, as
-      // the result is written at the end.
+    } else if (outOfRoom(error)) {
+      // Nothing was printed yet, as the result is written at the end.
       return { stdout: "", stderr: noMemoryReport, status: 1 };
+    } else if (error instanceof WebAssembly.RuntimeError) {
+      // A trap is a fault of the program, never a lack of room: the module
+      // checks its own stack before it evaluates.
+      return { stdout: "", stderr: `argcalc stopped on a fault of its own: ${error.message}\n`, status: 1 };
     } else {
       throw error;
     }
   }
   const text = (fd) => new TextDecoder().decode(join(written[fd]));
   return { stdout: text(1), stderr: text(2), status };
-}
 
-function join(chunks) {
-  const all = new Uint8Array(chunks.reduce((total, chunk) => total + chunk.length, 0));
-  let at = 0;
-  for (const chunk of chunks) {
-    all.set(chunk, at);
-    at += chunk.length;
+  // The engine's own stack ran out under the module, or no memory could be had
+  // for it: V8 and JavaScriptCore throw a RangeError, SpiderMonkey its
+  // InternalError, "too much recursion".
+  function outOfRoom(error) {
+    return error instanceof RangeError ||
+      (typeof InternalError === "function" && error instanceof InternalError);
   }
-  return all;
+
+  function join(chunks) {
+    const all = new Uint8Array(chunks.reduce((total, chunk) => total + chunk.length, 0));
+    let at = 0;
+    for (const chunk of chunks) {
+      all.set(chunk, at);
+      at += chunk.length;
+    }
+    return all;
+  }
 }
 
-self.onmessage = (event) => {
-  const { id, module, word } = event.data;
-  self.postMessage({ id, ...run(module, word) });
-};
+if (typeof WorkerGlobalScope === "function" && self instanceof WorkerGlobalScope) {
+  self.onmessage = (event) => {
+    const { id, module, word } = event.data;
+    self.postMessage({ id, ...runArgcalc(module, word) });
+  };
+  // Tells the page that its worker started: an error before this is one of
+  // starting, as where the server's policy allows no worker.
+  self.postMessage({ started: true });
+}

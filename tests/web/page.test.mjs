@@ -9,35 +9,12 @@
 // screenshots go to ARGCALC_SCREENSHOTS (default: the page's folder).
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
-import { spawnSync } from "node:child_process";
-import { accessSync, constants, mkdirSync } from "node:fs";
+import { mkdirSync } from "node:fs";
 import path from "node:path";
-import { pathToFileURL } from "node:url";
 import { chromium } from "playwright-core";
-
-const pagePath = path.resolve(required("ARGCALC_PAGE"));
-const native = path.resolve(required("ARGCALC_NATIVE"));
-const pageUrl = pathToFileURL(pagePath).href;
-const screenshots = path.resolve(process.env.ARGCALC_SCREENSHOTS || path.dirname(pagePath));
-
-function required(name) {
-  const value = process.env[name];
-  if (!value) throw new Error(`${name} must name a file`);
-  return value;
-}
-
-function onPath(program) {
-  for (const folder of (process.env.PATH || "").split(path.delimiter)) {
-    const candidate = path.join(folder || ".", program);
-    try {
-      accessSync(candidate, constants.X_OK);
-      return candidate;
-    } catch {}
-  }
-  throw new Error(`no ${program} on PATH`);
-}
-
-const nested = (levels) => "(".repeat(levels) + "1" + ")".repeat(levels);
+import { onPath } from "./engines.mjs";
+import { label, nested, noStackReport, pageUrl, runNative, screenshots } from "./native.mjs";
+import { slowWorkers } from "./slow-workers.mjs";
 
 // Past what the page can evaluate: 10,000 levels outgrow the browser's own
 // stack; 1,500,000 brackets opened, more than the stack the module is linked
@@ -86,22 +63,6 @@ const cases = [
   pastModuleStack,
 ];
 
-const wordsAt = 100000; // one argument word of Linux holds at most 128 KiB
-
-// What the native program prints for the expression, given in words short
-// enough for the command line; `shell` runs it under a shell's limits first.
-function runNative(word, shell = "") {
-  const words = [];
-  for (let at = 0; at < word.length || words.length === 0; at += wordsAt) {
-    words.push(word.slice(at, at + wordsAt));
-  }
-  const run = shell
-    ? spawnSync("/bin/sh", ["-c", `${shell}; exec "$0" "$@"`, native, ...words], { env: {} })
-    : spawnSync(native, words, { env: {} });
-  assert.equal(run.error, undefined, `${native} could not be run`);
-  return { stdout: run.stdout.toString("utf8"), stderr: run.stderr.toString("utf8"), status: run.status };
-}
-
 let browser;
 let context;
 let page;
@@ -112,11 +73,7 @@ let noStack;
 
 before(async () => {
   mkdirSync(screenshots, { recursive: true });
-  // The program's report when it cannot have the stack for an expression:
-  // an address space of 12 MiB holds no stack for 400,000 levels.
-  noStack = runNative(nested(400000), "ulimit -v 12288");
-  assert.equal(noStack.status, 1, "the native program refuses the deep expression in 12 MiB");
-  assert.notEqual(noStack.stderr, "");
+  noStack = noStackReport();
   expected = new Map(cases.map((word) => {
     const beyondPage = word === pastEngineStack || word === pastModuleStack;
     return [word, beyondPage ? noStack : runNative(word)];
@@ -153,8 +110,6 @@ async function settled() {
     { timeout: 60000 });
   return shown();
 }
-
-const label = (word) => (word.length > 40 ? `${word.slice(0, 12)}... (${word.length} bytes)` : word);
 
 describe("the page shows what the program prints", () => {
   test("typed into the box, with the keyboard alone", async () => {
@@ -245,36 +200,8 @@ describe("deep nesting", () => {
     });
 
   test("a new input replaces one still running", async () => {
-    // No input of argcalc runs long in the browser, so here every worker
-    // takes three seconds over a long one, and says when it is ended.
     const slowPage = await context.newPage();
-    await slowPage.addInitScript(() => {
-      const Real = window.Worker;
-      window.workers = [];
-      window.Worker = class extends Real {
-        constructor(url, options) {
-          // The page's own worker, read back from its address.
-          const request = new XMLHttpRequest();
-          request.open("GET", url, false);
-          request.send();
-          const slow = `${request.responseText}
-            {
-              const answer = self.onmessage;
-              self.onmessage = (event) => {
-                const end = Date.now() + 3000;
-                while (event.data.word.length > 1000 && Date.now() < end);
-                answer(event);
-              };
-            }`;
-          super(URL.createObjectURL(new Blob([slow], { type: "text/javascript" })), options);
-          this.index = window.workers.push("running") - 1;
-        }
-        terminate() {
-          window.workers[this.index] = "ended";
-          super.terminate();
-        }
-      };
-    });
+    await slowPage.addInitScript(slowWorkers);
     await slowPage.goto(pageUrl);
     await slowPage.fill("#expression", pastEngineStack);
     await slowPage.waitForFunction(() => window.workers.length === 1);
