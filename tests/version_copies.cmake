@@ -39,7 +39,7 @@ function(source_files folder out)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-set(spec packaging/rpm/argcalc.spec)
+set(rpm_file packaging/rpm/argcalc.spec)
 source_files("${ARGCALC_SOURCE_DIR}" files)
 set(named "argcalc[-_ ][0-9]+\\.[0-9]+\\.[0-9]+|--newversion [0-9]+\\.[0-9]+\\.[0-9]+-")
 foreach(path IN LISTS files)
@@ -60,12 +60,12 @@ foreach(path IN LISTS files)
   endforeach()
 endforeach()
 
-file(STRINGS "${ARGCALC_SOURCE_DIR}/${spec}" spec_version REGEX "^Version:")
-if(NOT spec_version MATCHES "^Version:[ \t]+${ARGCALC_VERSION}$")
-  problem("${spec}: '${spec_version}', not version ${ARGCALC_VERSION}")
+file(STRINGS "${ARGCALC_SOURCE_DIR}/${rpm_file}" rpm_version REGEX "^Version:")
+if(NOT rpm_version MATCHES "^Version:[ \t]+${ARGCALC_VERSION}$")
+  problem("${rpm_file}: '${rpm_version}', not version ${ARGCALC_VERSION}")
 endif()
 
-# The spec's %changelog entries against those CHANGELOG.md gives: the day
+# argcalc.spec's %changelog entries against those CHANGELOG.md gives: the day
 # and the version-release of each, whoever the maintainer.
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/package_changelog.cmake)
 file(MAKE_DIRECTORY "${WORK}")
@@ -73,10 +73,10 @@ argcalc_write_changelogs(${ARGCALC_SOURCE_DIR}/CHANGELOG.md argcalc "maintainer"
                          ${WORK}/changelog.Debian ${WORK}/changelog.rpm)
 set(entry "^\\* ([A-Z][a-z][a-z] [A-Z][a-z][a-z] [0-9][0-9] [0-9]+) .* - ([^ ]+)$")
 file(STRINGS ${WORK}/changelog.rpm expected REGEX "^\\* ")
-file(STRINGS "${ARGCALC_SOURCE_DIR}/${spec}" spec_lines)
+file(STRINGS "${ARGCALC_SOURCE_DIR}/${rpm_file}" rpm_lines)
 set(found "")
 set(in_changelog OFF)
-foreach(line IN LISTS spec_lines)
+foreach(line IN LISTS rpm_lines)
   if(line STREQUAL "%changelog")
     set(in_changelog ON)
   elseif(in_changelog AND line MATCHES "^\\* ")
@@ -88,7 +88,7 @@ list(TRANSFORM found REPLACE "${entry}" "\\1 - \\2")
 if(NOT found STREQUAL expected)
   list(JOIN expected "; " expected_text)
   list(JOIN found "; " found_text)
-  problem("${spec}: its %changelog has the entries '${found_text}', CHANGELOG.md gives "
+  problem("${rpm_file}: its %changelog has the entries '${found_text}', CHANGELOG.md gives "
           "'${expected_text}' (packaging/bump-version writes them)")
 endif()
 
